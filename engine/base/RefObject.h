@@ -1,0 +1,73 @@
+// Reference-counted base of every object of the system: retain/release, autorelease into the
+// current pool, copy, and a process-wide count of live objects that tests use to find leaks.
+#pragma once
+
+#include <utility>
+
+namespace engine {
+
+class RefObject;
+
+// Carries an optional target for copyWithZone: a copy made into an existing object.
+struct CopyZone {
+    RefObject* target = nullptr;
+};
+
+class RefObject {
+public:
+    RefObject();
+    virtual ~RefObject();
+    RefObject(const RefObject&) = delete;
+    RefObject& operator=(const RefObject&) = delete;
+
+    void retain();
+    void release();
+    RefObject* autorelease();
+    unsigned getReferenceCount() const { return referenceCount_; }
+
+    // A new object owned by the caller; null for kinds that cannot be copied.
+    RefObject* copy() const { return copyWithZone(nullptr); }
+    virtual RefObject* copyWithZone(CopyZone* zone) const;
+    virtual bool isEqual(const RefObject* object) const { return object == this; }
+
+    // Objects that live for the whole process (shared singletons) leave the live count, so a
+    // test that happens to create one first does not see it as a leak.
+    void markPersistent();
+
+    static long getLiveObjectCount();
+
+private:
+    unsigned referenceCount_ = 1;
+    bool persistent_ = false;
+};
+
+// The engine's two-phase construction: allocate, run init, autorelease; null when init fails.
+template <class T, class... Args>
+T* createObject(Args&&... args) {
+    T* object = new T();
+    if (!object->init(std::forward<Args>(args)...)) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+// The same without autorelease: the caller owns the one reference.
+template <class T, class... Args>
+T* newObject(Args&&... args) {
+    T* object = new T();
+    if (!object->init(std::forward<Args>(args)...)) {
+        delete object;
+        return nullptr;
+    }
+    return object;
+}
+
+// Checked downcast of engine objects; null when the object is null or of another kind.
+template <class T, class U>
+T* as(U* object) {
+    return dynamic_cast<T*>(object);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/core/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <utility>
+
+#include "engine/base/FormatString.h"
+
+namespace engine {
+
+namespace {
+
+void writeToStderr(LogPriority priority, const std::string& tag, const std::string& message) {
+    std::fprintf(stderr, "%c/%s: %s\n", logPriorityLetter(priority), tag.c_str(), message.c_str());
+}
+
+LogSink& currentSink() {
+    static LogSink sink = writeToStderr;
+    return sink;
+}
+
+}  // namespace
+
+char logPriorityLetter(LogPriority priority) {
+    switch (priority) {
+        case LogPriority::Verbose:
+            return 'V';
+        case LogPriority::Debug:
+            return 'D';
+        case LogPriority::Info:
+            return 'I';
+        case LogPriority::Warn:
+            return 'W';
+        case LogPriority::Error:
+            return 'E';
+        case LogPriority::Fatal:
+            return 'F';
+    }
+    return '?';
+}
+
+void log(LogPriority priority, const char* tag, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string message = formatStringV(format, arguments);
+    va_end(arguments);
+    currentSink()(priority, tag ? tag : "", message);
+}
+
+LogSink setLogSink(LogSink sink) {
+    LogSink previous = std::move(currentSink());
+    currentSink() = sink ? std::move(sink) : LogSink(writeToStderr);
+    return previous;
+}
+
+}  // namespace engine
