@@ -1,0 +1,49 @@
+#include "generic/app/VTAppUtils.h"
+
+#include <string>
+
+#include "engine/base/IntegerObject.h"
+
+using engine::IntegerObject;
+using engine::ObjectArray;
+using engine::StringObject;
+
+ObjectArray* VTAppUtils::stringComponentsSeparatedByString(std::string_view text, char separator) {
+    ObjectArray* components = ObjectArray::create();
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        if (end > start) {
+            components->addObject(StringObject::create(text.substr(start, end - start)));
+        }
+        start = end + 1;
+    }
+    return components;
+}
+
+ObjectArray* VTAppUtils::stringComponentsSeparatedByString(const StringObject* text,
+                                                           char separator) {
+    return stringComponentsSeparatedByString(
+        text ? std::string_view(text->getString()) : std::string_view(), separator);
+}
+
+StringObject* VTAppUtils::arrayComponentsJoinedByString(const ObjectArray* array,
+                                                        std::string_view separator) {
+    std::string joined;
+    bool first = true;
+    for (engine::RefObject* element : array ? *array : *ObjectArray::create()) {
+        if (!first) {
+            joined += separator;
+        }
+        first = false;
+        if (auto* text = engine::as<const StringObject>(element)) {
+            joined += text->getString();
+        } else if (auto* number = engine::as<const IntegerObject>(element)) {
+            joined += std::to_string(number->getValue());
+        }
+    }
+    return StringObject::create(joined);
+}
