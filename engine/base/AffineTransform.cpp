@@ -5,10 +5,9 @@
 namespace engine {
 
 Rect AffineTransform::applyToRect(const Rect& rect) const {
-    const Point corners[] = {apply({rect.getMinX(), rect.getMinY()}),
-                             apply({rect.getMaxX(), rect.getMinY()}),
-                             apply({rect.getMinX(), rect.getMaxY()}),
-                             apply({rect.getMaxX(), rect.getMaxY()})};
+    const Point corners[] = {
+        apply({rect.getMinX(), rect.getMinY()}), apply({rect.getMaxX(), rect.getMinY()}),
+        apply({rect.getMinX(), rect.getMaxY()}), apply({rect.getMaxX(), rect.getMaxY()})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Point& p : corners) {
         minX = std::min(minX, p.x);

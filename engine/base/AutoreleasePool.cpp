@@ -15,7 +15,9 @@ std::vector<AutoreleasePool*>& poolStack() {
 
 }  // namespace
 
-AutoreleasePool::AutoreleasePool() { poolStack().push_back(this); }
+AutoreleasePool::AutoreleasePool() {
+    poolStack().push_back(this);
+}
 
 AutoreleasePool::~AutoreleasePool() {
     drain();
@@ -23,7 +25,9 @@ AutoreleasePool::~AutoreleasePool() {
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
 }
 
-void AutoreleasePool::addObject(RefObject* object) { objects_.push_back(object); }
+void AutoreleasePool::addObject(RefObject* object) {
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Releasing can autorelease further objects into this pool; keep going until it stays empty.

@@ -2,8 +2,12 @@
 
 namespace engine {
 
-BoolObject* BoolObject::create(bool value) { return createObject<BoolObject>(value); }
+BoolObject* BoolObject::create(bool value) {
+    return createObject<BoolObject>(value);
+}
 
-RefObject* BoolObject::copyWithZone(CopyZone*) const { return newObject<BoolObject>(value_); }
+RefObject* BoolObject::copyWithZone(CopyZone*) const {
+    return newObject<BoolObject>(value_);
+}
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-IntegerObject* IntegerObject::create(int value) { return createObject<IntegerObject>(value); }
+IntegerObject* IntegerObject::create(int value) {
+    return createObject<IntegerObject>(value);
+}
 
 RefObject* IntegerObject::copyWithZone(CopyZone*) const {
     return newObject<IntegerObject>(value_);

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-ObjectArray* ObjectArray::create() { return createObject<ObjectArray>(); }
+ObjectArray* ObjectArray::create() {
+    return createObject<ObjectArray>();
+}
 
 ObjectArray* ObjectArray::createWithCapacity(size_t capacity) {
     ObjectArray* array = create();
@@ -24,13 +26,17 @@ RefObject* ObjectArray::copyWithZone(CopyZone*) const {
     return copy;
 }
 
-ObjectArray::~ObjectArray() { removeAllObjects(); }
+ObjectArray::~ObjectArray() {
+    removeAllObjects();
+}
 
 RefObject* ObjectArray::objectAtIndex(size_t index) const {
     return index < objects_.size() ? objects_[index] : nullptr;
 }
 
-RefObject* ObjectArray::lastObject() const { return objects_.empty() ? nullptr : objects_.back(); }
+RefObject* ObjectArray::lastObject() const {
+    return objects_.empty() ? nullptr : objects_.back();
+}
 
 long ObjectArray::indexOfObject(const RefObject* object) const {
     auto found = std::find(objects_.begin(), objects_.end(), object);

@@ -54,9 +54,13 @@ void releaseAll(Map& map) {
 
 }  // namespace
 
-ObjectDictionary* ObjectDictionary::create() { return createObject<ObjectDictionary>(); }
+ObjectDictionary* ObjectDictionary::create() {
+    return createObject<ObjectDictionary>();
+}
 
-ObjectDictionary::~ObjectDictionary() { removeAllObjects(); }
+ObjectDictionary::~ObjectDictionary() {
+    removeAllObjects();
+}
 
 void ObjectDictionary::setObject(RefObject* object, std::string_view key) {
     store(byString_, key, object);
@@ -70,11 +74,17 @@ RefObject* ObjectDictionary::objectForKey(std::string_view key) const {
     return lookUp(byString_, key);
 }
 
-RefObject* ObjectDictionary::objectForKey(IntegerKey key) const { return lookUp(byInteger_, key); }
+RefObject* ObjectDictionary::objectForKey(IntegerKey key) const {
+    return lookUp(byInteger_, key);
+}
 
-void ObjectDictionary::removeObjectForKey(std::string_view key) { erase(byString_, key); }
+void ObjectDictionary::removeObjectForKey(std::string_view key) {
+    erase(byString_, key);
+}
 
-void ObjectDictionary::removeObjectForKey(IntegerKey key) { erase(byInteger_, key); }
+void ObjectDictionary::removeObjectForKey(IntegerKey key) {
+    erase(byInteger_, key);
+}
 
 void ObjectDictionary::removeAllObjects() {
     releaseAll(byString_);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-PointArray* PointArray::create(size_t capacity) { return createObject<PointArray>(capacity); }
+PointArray* PointArray::create(size_t capacity) {
+    return createObject<PointArray>(capacity);
+}
 
 RefObject* PointArray::copyWithZone(CopyZone*) const {
     PointArray* copy = newObject<PointArray>(points_.size());

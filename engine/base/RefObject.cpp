@@ -10,7 +10,9 @@ namespace {
 long liveObjects = 0;
 }
 
-RefObject::RefObject() { ++liveObjects; }
+RefObject::RefObject() {
+    ++liveObjects;
+}
 
 RefObject::~RefObject() {
     if (!persistent_) {
@@ -35,7 +37,9 @@ RefObject* RefObject::autorelease() {
     return this;
 }
 
-RefObject* RefObject::copyWithZone(CopyZone*) const { return nullptr; }
+RefObject* RefObject::copyWithZone(CopyZone*) const {
+    return nullptr;
+}
 
 void RefObject::markPersistent() {
     if (!persistent_) {
@@ -44,6 +48,8 @@ void RefObject::markPersistent() {
     }
 }
 
-long RefObject::getLiveObjectCount() { return liveObjects; }
+long RefObject::getLiveObjectCount() {
+    return liveObjects;
+}
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     virtual ~RefObject();
     RefObject(const RefObject&) = delete;
     RefObject& operator=(const RefObject&) = delete;
+    // The second phase of construction; kinds with state of their own define theirs.
+    bool init() { return true; }
 
     void retain();
     void release();

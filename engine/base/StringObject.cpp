@@ -25,7 +25,9 @@ bool StringObject::init(std::string_view text) {
     return true;
 }
 
-RefObject* StringObject::copyWithZone(CopyZone*) const { return newObject<StringObject>(text_); }
+RefObject* StringObject::copyWithZone(CopyZone*) const {
+    return newObject<StringObject>(text_);
+}
 
 bool StringObject::isEqual(const RefObject* object) const {
     auto other = dynamic_cast<const StringObject*>(object);
@@ -43,7 +45,9 @@ int StringObject::intValue() const {
     return static_cast<int>(value);
 }
 
-float StringObject::floatValue() const { return std::strtof(text_.c_str(), nullptr); }
+float StringObject::floatValue() const {
+    return std::strtof(text_.c_str(), nullptr);
+}
 
 bool StringObject::boolValue() const {
     if (text_.empty()) {

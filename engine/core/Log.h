@@ -9,8 +9,8 @@ namespace engine {
 
 enum class LogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6, Fatal = 7 };
 
-using LogSink = std::function<void(LogPriority priority, const std::string& tag,
-                                   const std::string& message)>;
+using LogSink =
+    std::function<void(LogPriority priority, const std::string& tag, const std::string& message)>;
 
 void log(LogPriority priority, const char* tag, const char* format, ...)
     __attribute__((format(printf, 3, 4)));

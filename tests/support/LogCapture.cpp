@@ -9,7 +9,9 @@ LogCapture::LogCapture() {
         });
 }
 
-LogCapture::~LogCapture() { engine::setLogSink(previous_); }
+LogCapture::~LogCapture() {
+    engine::setLogSink(previous_);
+}
 
 bool LogCapture::has(engine::LogPriority priority, const std::string& message) const {
     for (const LogLine& line : lines_) {

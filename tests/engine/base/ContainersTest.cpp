@@ -87,8 +87,12 @@ TEST(StringObject, ConversionsAndEquality) {
         int integer;
         bool boolean;
     };
-    const Case cases[] = {{"12", 12, true}, {"  -7x", -7, true}, {"abc", 0, true},
-                          {"", 0, false},   {"0", 0, false},     {"false", 0, false},
+    const Case cases[] = {{"12", 12, true},
+                          {"  -7x", -7, true},
+                          {"abc", 0, true},
+                          {"", 0, false},
+                          {"0", 0, false},
+                          {"false", 0, false},
                           {"99999999999", 2147483647, true}};
     for (const Case& c : cases) {
         auto* text = StringObject::create(c.text);

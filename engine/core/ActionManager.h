@@ -1,0 +1,49 @@
+// Runs actions on their targets, one step per frame (ticked by the scheduler before any other
+// update). A target and its actions are retained while any of them runs.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/core/Action.h"
+
+namespace engine {
+
+class ActionManager {
+public:
+    static ActionManager& shared();
+
+    // Starts the action on the target. A target that is not running yet (a node outside the
+    // scene) adds its actions paused.
+    void addAction(Action* action, RefObject* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, const RefObject* target);
+    void removeAllActionsFromTarget(const RefObject* target);
+    Action* getActionByTag(int tag, const RefObject* target) const;
+    size_t getNumberOfRunningActionsInTarget(const RefObject* target) const;
+
+    void pauseTarget(const RefObject* target);
+    void resumeTarget(const RefObject* target);
+    bool isTargetPaused(const RefObject* target) const;
+
+    void update(float dt);
+
+private:
+    ActionManager();
+
+    struct Entry {
+        RefPtr<RefObject> target;
+        std::vector<RefPtr<Action>> actions;
+        bool paused = false;
+    };
+
+    std::shared_ptr<Entry> find(const RefObject* target) const;
+    // Detaches the action; the entry goes when its last action does.
+    void detach(const std::shared_ptr<Entry>& entry, Action* action);
+
+    std::list<std::shared_ptr<Entry>> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/core/FileStore.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/AtomicFileWriter.h"
+
+namespace engine {
+
+namespace {
+
+std::string withTrailingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+bool statIs(const std::string& path, mode_t kind) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == kind;
+}
+
+class StringWriter : public pugi::xml_writer {
+public:
+    void write(const void* data, size_t size) override {
+        text.append(static_cast<const char*>(data), size);
+    }
+    std::string text;
+};
+
+}  // namespace
+
+FileStore& FileStore::getInstance() {
+    static FileStore store;
+    return store;
+}
+
+FileStore::FileStore() {
+    const char* temporary = std::getenv("TMPDIR");
+    writablePath_ = withTrailingSlash(temporary ? temporary : "/tmp");
+}
+
+void FileStore::setWritablePath(const std::string& path) {
+    writablePath_ = withTrailingSlash(path);
+}
+
+bool FileStore::isFileExist(const std::string& path) const {
+    return statIs(path, S_IFREG);
+}
+
+bool FileStore::isDirectoryExist(const std::string& path) const {
+    return statIs(path, S_IFDIR);
+}
+
+std::optional<std::string> FileStore::getStringFromFile(const std::string& path) const {
+    if (!isFileExist(path)) {
+        return std::nullopt;
+    }
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        return std::nullopt;
+    }
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    if (stream.bad()) {
+        return std::nullopt;
+    }
+    return contents.str();
+}
+
+void FileStore::addSearchPath(const std::string& folder) {
+    searchPaths_.push_back(withTrailingSlash(folder));
+}
+
+void FileStore::setSearchPaths(std::vector<std::string> folders) {
+    searchPaths_.clear();
+    for (auto& folder : folders) {
+        addSearchPath(folder);
+    }
+}
+
+std::string FileStore::fullPathForFilename(const std::string& name) const {
+    if (!name.empty() && name.front() == '/') {
+        return isFileExist(name) ? name : "";
+    }
+    for (const std::string& folder : searchPaths_) {
+        std::string candidate = folder + name;
+        if (isFileExist(candidate)) {
+            return candidate;
+        }
+    }
+    return "";
+}
+
+bool FileStore::writeFile(const std::string& path, std::string_view bytes) const {
+    return AtomicFileWriter::write(path, bytes);
+}
+
+bool FileStore::writeXmlDocument(const std::string& path, const pugi::xml_document& document,
+                                 const char* indent, unsigned flags) const {
+    StringWriter writer;
+    document.save(writer, indent, flags, pugi::encoding_auto);
+    return writeFile(path, writer.text);
+}
+
+}  // namespace engine

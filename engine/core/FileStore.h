@@ -1,0 +1,49 @@
+// The file system as the system sees it: the writable directory, existence tests, whole-file
+// reads, asset search paths, and writes that all go through AtomicFileWriter.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace engine {
+
+class FileStore {
+public:
+    static FileStore& getInstance();
+
+    // Always ends with '/'.
+    const std::string& getWritablePath() const { return writablePath_; }
+    void setWritablePath(const std::string& path);
+
+    // A regular file (or a link to one) exists at the path.
+    bool isFileExist(const std::string& path) const;
+    bool isDirectoryExist(const std::string& path) const;
+    // The whole file, or nothing when it cannot be read (missing, a folder, no permission).
+    std::optional<std::string> getStringFromFile(const std::string& path) const;
+
+    // Assets (fonts, images) are looked up in the search paths, in order.
+    void addSearchPath(const std::string& folder);
+    void setSearchPaths(std::vector<std::string> folders);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // An absolute path that exists is returned as it is; otherwise the first search path that
+    // holds the name; "" when none does.
+    std::string fullPathForFilename(const std::string& name) const;
+
+    bool writeFile(const std::string& path, std::string_view bytes) const;
+    // Serialises into memory first: the DOM's own file saving can report success after a short
+    // write on a full disk.
+    bool writeXmlDocument(const std::string& path, const pugi::xml_document& document,
+                          const char* indent, unsigned flags) const;
+
+private:
+    FileStore();
+
+    std::string writablePath_;
+    std::vector<std::string> searchPaths_;
+};
+
+}  // namespace engine

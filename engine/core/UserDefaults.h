@@ -1,0 +1,43 @@
+// Persistent key-value settings, kept in "UserDefaults.xml" in the writable directory. Values
+// change in memory; flush() writes the file (atomically). The file is read on first use and again
+// whenever the writable directory has changed.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class UserDefaults {
+public:
+    static constexpr const char* kFileName = "UserDefaults.xml";
+
+    static UserDefaults& shared();
+
+    bool getBoolForKey(const std::string& key, bool defaultValue);
+    int getIntegerForKey(const std::string& key, int defaultValue);
+    float getFloatForKey(const std::string& key, float defaultValue);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue);
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key);
+    void removeKey(const std::string& key);
+    // Writes the file when something changed; false when the write failed.
+    bool flush();
+
+private:
+    UserDefaults() = default;
+    void loadIfNeeded();
+    const std::string* find(const std::string& key);
+    void store(const std::string& key, std::string value);
+
+    std::string path_;
+    std::map<std::string, std::string> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

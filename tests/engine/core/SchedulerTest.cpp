@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Scheduler.h"
+
+using namespace engine;
+
+namespace {
+
+struct Ticker {
+    std::vector<float> fired;
+    void tick(float dt) { fired.push_back(dt); }
+    void other(float) { fired.push_back(-1); }
+};
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    ~SchedulerTest() override { scheduler.unscheduleAllForTarget(&ticker); }
+    void frames(int count, float dt) {
+        for (int i = 0; i < count; ++i) {
+            scheduler.update(dt);
+        }
+    }
+    Scheduler& scheduler = Scheduler::shared();
+    Ticker ticker;
+};
+
+}  // namespace
+
+TEST_F(SchedulerTest, OneShotTimerFiresOnceAfterItsDelay) {
+    scheduler.scheduleOnce(&ticker, &Ticker::tick, 0.35f);
+    frames(13, 0.025f);
+    EXPECT_TRUE(ticker.fired.empty());
+    frames(2, 0.025f);
+    ASSERT_EQ(ticker.fired.size(), 1u);
+    EXPECT_NEAR(ticker.fired[0], 0.35f, 0.03f);
+    EXPECT_FALSE(scheduler.isScheduled(&ticker, &Ticker::tick));
+    frames(40, 0.025f);
+    EXPECT_EQ(ticker.fired.size(), 1u);
+}
+
+TEST_F(SchedulerTest, RepeatingTimerFiresEveryIntervalAndCatchesUp) {
+    scheduler.schedule(&ticker, &Ticker::tick, 0.1f, Scheduler::kRepeatForever, 0.1f, false);
+    frames(10, 0.05f);  // 0.5 s
+    EXPECT_EQ(ticker.fired.size(), 5u);
+    scheduler.update(0.3f);  // a long frame owes three firings
+    EXPECT_EQ(ticker.fired.size(), 8u);
+}
+
+TEST_F(SchedulerTest, RepeatCountAndEveryFrameInterval) {
+    scheduler.schedule(&ticker, &Ticker::tick, 0, 2, 0, false);
+    frames(5, 0.1f);
+    EXPECT_EQ(ticker.fired.size(), 3u);  // the first firing and two repeats
+}
+
+TEST_F(SchedulerTest, UnscheduleOneOrAllAndPause) {
+    scheduler.schedule(&ticker, &Ticker::tick, 0, Scheduler::kRepeatForever, 0, false);
+    scheduler.schedule(&ticker, &Ticker::other, 0, Scheduler::kRepeatForever, 0, false);
+    scheduler.update(0.1f);
+    EXPECT_EQ(ticker.fired, (std::vector<float>{0.1f, -1}));
+    scheduler.unschedule(&ticker, &Ticker::tick);
+    scheduler.update(0.1f);
+    EXPECT_EQ(ticker.fired.size(), 3u);
+    scheduler.pauseTarget(&ticker);
+    EXPECT_TRUE(scheduler.isTargetPaused(&ticker));
+    scheduler.update(0.1f);
+    EXPECT_EQ(ticker.fired.size(), 3u);
+    scheduler.resumeTarget(&ticker);
+    scheduler.unscheduleAllForTarget(&ticker);
+    scheduler.update(0.1f);
+    EXPECT_EQ(ticker.fired.size(), 3u);
+}
+
+TEST_F(SchedulerTest, TimerUnschedulingItselfWhileFiring) {
+    int calls = 0;
+    scheduler.schedule(
+        &ticker, "self",
+        [&](float) {
+            ++calls;
+            scheduler.unschedule(&ticker, "self");
+        },
+        0, Scheduler::kRepeatForever, 0, false);
+    frames(3, 0.1f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SchedulerTest, UpdatesRunEveryFrameByPriorityBeforeTimers) {
+    std::vector<int> order;
+    int late = 0, early = 0;
+    scheduler.scheduleUpdate(
+        &late, [&](float) { order.push_back(2); }, 5, false);
+    scheduler.scheduleUpdate(
+        &early, [&](float) { order.push_back(1); }, -5, false);
+    scheduler.schedule(
+        &ticker, "timer", [&](float) { order.push_back(3); }, 0, 0, 0, false);
+    scheduler.update(0.1f);
+    scheduler.unscheduleUpdate(&late);
+    scheduler.unscheduleUpdate(&early);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
