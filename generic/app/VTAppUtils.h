@@ -15,8 +15,8 @@ public:
     // Cuts at every separator character and drops the empty pieces.
     static engine::ObjectArray* stringComponentsSeparatedByString(std::string_view text,
                                                                   char separator);
-    static engine::ObjectArray* stringComponentsSeparatedByString(
-        const engine::StringObject* text, char separator);
+    static engine::ObjectArray* stringComponentsSeparatedByString(const engine::StringObject* text,
+                                                                  char separator);
     // Strings give their text and integers their decimal value; null or empty gives "".
     static engine::StringObject* arrayComponentsJoinedByString(const engine::ObjectArray* array,
                                                                std::string_view separator);
