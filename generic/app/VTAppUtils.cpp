@@ -32,9 +32,12 @@ ObjectArray* VTAppUtils::stringComponentsSeparatedByString(const StringObject* t
 
 StringObject* VTAppUtils::arrayComponentsJoinedByString(const ObjectArray* array,
                                                         std::string_view separator) {
+    if (!array) {
+        return StringObject::create("");
+    }
     std::string joined;
     bool first = true;
-    for (engine::RefObject* element : array ? *array : *ObjectArray::create()) {
+    for (engine::RefObject* element : *array) {
         if (!first) {
             joined += separator;
         }
