@@ -1,5 +1,6 @@
 #include "apps/tessera/InfoCommand.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -28,7 +29,9 @@ ordered_json errorObject(const std::string& message) {
 
 std::string puzzleFilePath(const std::string& path) {
     const std::filesystem::path given(path);
-    return std::filesystem::is_directory(given) ? (given / kPuzzleFileName).string() : path;
+    std::error_code unreadable;
+    return std::filesystem::is_directory(given, unreadable) ? (given / kPuzzleFileName).string()
+                                                            : path;
 }
 
 std::string rgbText(int rgb) {
@@ -112,7 +115,8 @@ void InfoCommand::add(CLI::App& app, int& exitStatus) {
 
 ordered_json InfoCommand::describe(const std::string& path) {
     const std::string file = puzzleFilePath(path);
-    if (!std::filesystem::is_regular_file(file)) {
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(file, unreadable)) {
         return errorObject("puzzle file not found: " + file);
     }
     pugi::xml_document document;

@@ -224,7 +224,7 @@ TEST(PuzzleGenerator, TheSamplesAreMadeFromTheirPictures) {
     const std::map<std::string, std::string> samples = {
         {"tools/puzzlegen/pictures/heart.txt", "puzzles/01-heart/caf.xml"},
         {"tools/puzzlegen/pictures/sailboat.txt", "puzzles/02-sailboat/caf.xml"},
-        {"tools/puzzlegen/pictures/mushroom.txt", "puzzles/03-toadstool/caf.xml"},
+        {"tools/puzzlegen/pictures/toadstool.txt", "puzzles/03-toadstool/caf.xml"},
     };
     for (const auto& [picture, puzzle] : samples) {
         std::string error;
