@@ -1,10 +1,12 @@
 // What a frame draws with besides GL state: the projection, the modelview stack that node visits
-// push their transforms onto, the content scale factor, and the per-frame draw-call counter.
+// push their transforms onto, the window size in points, the content scale factor, and the
+// per-frame draw-call counter.
 #pragma once
 
 #include <vector>
 
 #include "engine/base/AffineTransform.h"
+#include "engine/base/Size.h"
 #include "engine/render/Matrix4.h"
 
 namespace engine {
@@ -29,6 +31,10 @@ public:
     // matrix uniform is stale.
     unsigned long getMatrixVersion() const { return matrixVersion_; }
 
+    // The design size the stage projects onto its surface; layers and screens take it at init.
+    const Size& getWinSize() const { return winSize_; }
+    void setWinSize(const Size& size) { winSize_ = size; }
+
     // Texture pixels per point.
     float getContentScaleFactor() const { return contentScaleFactor_; }
     void setContentScaleFactor(float factor);
@@ -44,6 +50,7 @@ private:
     Matrix4 projection_;
     std::vector<Matrix4> stack_;
     unsigned long matrixVersion_ = 1;
+    Size winSize_;
     float contentScaleFactor_ = 1;
     unsigned drawCalls_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/ActionManager.h"
+#include "engine/render/RenderState.h"
 
 namespace engine {
 
@@ -280,6 +281,9 @@ void SceneNode::visit() {
     if (!visible_) {
         return;
     }
+    RenderState& state = RenderState::shared();
+    state.pushMatrix();
+    state.multiplyMatrix(nodeToParentTransform());
     const auto& children = getChildren();
     auto firstAbove = std::find_if(children.begin(), children.end(),
                                    [](const SceneNode* child) { return child->zOrder_ >= 0; });
@@ -290,6 +294,7 @@ void SceneNode::visit() {
     for (auto child = firstAbove; child != children.end(); ++child) {
         (*child)->visit();
     }
+    state.popMatrix();
 }
 
 }  // namespace engine

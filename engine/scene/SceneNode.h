@@ -3,10 +3,12 @@
 // parent, and actions and timers that run while the node is part of a running scene.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/base/AffineTransform.h"
+#include "engine/base/Color3B.h"
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
 #include "engine/base/RefObject.h"
@@ -113,7 +115,14 @@ public:
     void unscheduleAllSelectors();
     virtual void update(float) {}
 
-    // Drawing: visit draws the children below z-order 0, the node itself, then the rest.
+    // Colour and opacity (0 to 255) of what the node draws; kinds that draw apply them.
+    virtual void setColor(const Color3B& color) { color_ = color; }
+    const Color3B& getColor() const { return color_; }
+    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    uint8_t getOpacity() const { return opacity_; }
+
+    // Drawing: visit moves the modelview into the node's space, then draws the children below
+    // z-order 0, the node itself and the rest. draw works in the node's own coordinates.
     virtual void draw() {}
     virtual void visit();
 
@@ -138,6 +147,8 @@ private:
     bool visible_ = true;
     bool ignoreAnchorPointForPosition_ = false;
     bool running_ = false;
+    Color3B color_ = Color3B::white();
+    uint8_t opacity_ = 255;
 };
 
 }  // namespace engine

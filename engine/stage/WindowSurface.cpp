@@ -127,7 +127,7 @@ WindowSurface::~WindowSurface() {
     if (window_) {
         SDL_DestroyWindow(window_);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 void WindowSurface::updateFrameSize() {
