@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apps/tessera/PuzzleVolume.h"
+#include "host/desktop/PuzzleVolume.h"
 #include "apps/tessera/ScriptReader.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"

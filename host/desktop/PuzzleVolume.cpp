@@ -1,4 +1,4 @@
-#include "apps/tessera/PuzzleVolume.h"
+#include "host/desktop/PuzzleVolume.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-// The puzzles a command was given, put where the host puts puzzle files: each caf.xml is copied
+// The puzzles the desktop host was given, put where the host puts puzzle files: each caf.xml is copied
 // into its puzzle's folder under the writable directory, named by the identifier read from it.
 #pragma once
 
