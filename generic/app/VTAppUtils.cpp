@@ -83,6 +83,9 @@ ObjectArray* VTAppUtils::stringComponentsSeparatedByString(const StringObject* t
 
 StringObject* VTAppUtils::arrayComponentsJoinedByString(const ObjectArray* array,
                                                         std::string_view separator) {
+    if (!array) {
+        return StringObject::create("");
+    }
     std::string joined;
     if (!array) {
         return StringObject::create(joined);

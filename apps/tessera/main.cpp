@@ -1,0 +1,13 @@
+// The `tessera` command: one subcommand per way of running the core on this machine.
+#include <CLI/CLI.hpp>
+
+#include "apps/tessera/InfoCommand.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Tessera, the region puzzle core"};
+    app.require_subcommand(1);
+    int exitStatus = 0;
+    InfoCommand::add(app, exitStatus);
+    CLI11_PARSE(app, argc, argv);
+    return exitStatus;
+}

@@ -1,0 +1,46 @@
+// Rendering into a texture: between begin and end everything drawn lands in the target's
+// texture, whose coordinates run from (0, 0) at the bottom-left to its size in points.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include "engine/base/Color4F.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Image.h"
+#include "engine/render/Matrix4.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class OffscreenTarget : public RefObject {
+public:
+    // Width and height in points; the pixels are RGBA8. Null (and logged) when the driver
+    // cannot render into a texture of that size.
+    static OffscreenTarget* create(int width, int height);
+    ~OffscreenTarget() override;
+
+    bool init(int width, int height);
+
+    void begin();
+    void beginWithClear(const Color4F& color);
+    void clear(const Color4F& color);
+    void end();
+    bool isDrawing() const { return drawing_; }
+
+    Texture* getTexture() const { return texture_.get(); }
+    // What was drawn, as a top-down picture (autoreleased).
+    Image* getImage();
+
+private:
+    bool attach();
+
+    RefPtr<Texture> texture_;
+    GLuint framebuffer_ = 0;
+    unsigned generation_ = 0;
+    bool drawing_ = false;
+    GLint previousFramebuffer_ = 0;
+    GLint previousViewport_[4] = {0, 0, 0, 0};
+    Matrix4 previousProjection_;
+};
+
+}  // namespace engine

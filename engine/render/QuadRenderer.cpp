@@ -1,0 +1,69 @@
+#include "engine/render/QuadRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+
+#include "engine/render/GlState.h"
+#include "engine/render/RenderConstants.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+SpriteVertex moved(SpriteVertex vertex, const AffineTransform& t) {
+    const float x = vertex.x;
+    vertex.x = t.a * x + t.c * vertex.y + t.tx;
+    vertex.y = t.b * x + t.d * vertex.y + t.ty;
+    return vertex;
+}
+
+}  // namespace
+
+QuadRenderer& QuadRenderer::shared() {
+    static QuadRenderer renderer;
+    return renderer;
+}
+
+void QuadRenderer::addQuad(const SpriteQuad& quad, const AffineTransform& transform) {
+    const SpriteVertex bottomLeft = moved(quad.bottomLeft, transform);
+    const SpriteVertex bottomRight = moved(quad.bottomRight, transform);
+    const SpriteVertex topLeft = moved(quad.topLeft, transform);
+    const SpriteVertex topRight = moved(quad.topRight, transform);
+    // Two triangles sharing the diagonal from bottom-right to top-left.
+    vertices_.insert(vertices_.end(),
+                     {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
+}
+
+void QuadRenderer::flush(const Texture* texture, const BlendFunc& blend) {
+    if (vertices_.empty()) {
+        return;
+    }
+    ShaderProgram* program = ShaderCache::shared().getProgram(kShaderPositionTextureColor);
+    if (!program || !texture) {
+        vertices_.clear();
+        return;
+    }
+    GlState& gl = GlState::shared();
+    program->use();
+    program->setUniformsForBuiltins();
+    gl.bindTexture2D(texture->getName());
+    gl.blendFunc(blend);
+    gl.enableVertexAttribs(kVertexAttribFlagPositionColorTexCoords);
+    const auto* base = reinterpret_cast<const char*>(vertices_.data());
+    constexpr GLsizei stride = sizeof(SpriteVertex);
+    glVertexAttribPointer(kVertexAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(SpriteVertex, x));
+    glVertexAttribPointer(kVertexAttribTexCoords, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(SpriteVertex, u));
+    glVertexAttribPointer(kVertexAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          base + offsetof(SpriteVertex, r));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    RenderState::shared().addDrawCalls(1);
+    vertices_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// Draws textured quads with the "ShaderPositionTextureColor" program. Quads added between two
+// flushes are drawn together in one draw call, so a sprite batch of any size costs one draw.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/AffineTransform.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/SpriteQuad.h"
+
+namespace engine {
+
+class Texture;
+
+class QuadRenderer {
+public:
+    static QuadRenderer& shared();
+
+    // The quad's corners are moved by the transform (into the space of the current modelview).
+    void addQuad(const SpriteQuad& quad, const AffineTransform& transform);
+    size_t getPendingQuadCount() const { return vertices_.size() / kVerticesPerQuad; }
+    // Draws the pending quads, if any, and empties the list.
+    void flush(const Texture* texture, const BlendFunc& blend);
+
+private:
+    static constexpr size_t kVerticesPerQuad = 6;
+    QuadRenderer() = default;
+
+    std::vector<SpriteVertex> vertices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// What a frame draws with besides GL state: the projection, the modelview stack that node visits
+// push their transforms onto, the content scale factor, and the per-frame draw-call counter.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/AffineTransform.h"
+#include "engine/render/Matrix4.h"
+
+namespace engine {
+
+class RenderState {
+public:
+    static RenderState& shared();
+
+    void setProjection(const Matrix4& projection);
+    const Matrix4& getProjection() const { return projection_; }
+
+    // The modelview stack; it always holds at least one matrix.
+    void pushMatrix();
+    void popMatrix();
+    void loadIdentity();
+    void loadMatrix(const Matrix4& matrix);
+    // Applies the transform before the current modelview (a child's node-to-parent transform).
+    void multiplyMatrix(const AffineTransform& transform);
+    const Matrix4& getModelview() const { return stack_.back(); }
+    Matrix4 getModelviewProjection() const { return projection_ * stack_.back(); }
+    // Changes whenever the projection or the modelview does, so a program knows when its
+    // matrix uniform is stale.
+    unsigned long getMatrixVersion() const { return matrixVersion_; }
+
+    // Texture pixels per point.
+    float getContentScaleFactor() const { return contentScaleFactor_; }
+    void setContentScaleFactor(float factor);
+
+    void addDrawCalls(unsigned count) { drawCalls_ += count; }
+    unsigned getDrawCallCount() const { return drawCalls_; }
+    void resetDrawCallCount() { drawCalls_ = 0; }
+
+private:
+    RenderState();
+    void matrixChanged() { ++matrixVersion_; }
+
+    Matrix4 projection_;
+    std::vector<Matrix4> stack_;
+    unsigned long matrixVersion_ = 1;
+    float contentScaleFactor_ = 1;
+    unsigned drawCalls_ = 0;
+};
+
+}  // namespace engine

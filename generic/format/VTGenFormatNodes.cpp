@@ -1,0 +1,38 @@
+#include "generic/format/VTGenFormatNodes.h"
+
+#include "generic/app/VTAppUtils.h"
+
+namespace VTGenFormatNodes {
+
+namespace {
+constexpr char kSeparator = ' ';
+constexpr char kJoiner[] = " ";
+}  // namespace
+
+bool readRequiredInt(const pugi::xml_node& node, const char* name, int& value,
+                     const VTGenFormatError& report) {
+    pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute) {
+        return report.missing(name);
+    }
+    value = attribute.as_int();
+    return true;
+}
+
+void readOptionalInt(const pugi::xml_node& node, const char* name, int& value) {
+    pugi::xml_attribute attribute = node.attribute(name);
+    if (attribute) {
+        value = attribute.as_int();
+    }
+}
+
+engine::ObjectArray* splitText(const pugi::xml_node& node) {
+    return VTAppUtils::stringComponentsSeparatedByString(node.text().get(), kSeparator);
+}
+
+void appendJoinedText(pugi::xml_node& node, const engine::ObjectArray* list) {
+    engine::StringObject* joined = VTAppUtils::arrayComponentsJoinedByString(list, kJoiner);
+    node.append_child(pugi::node_pcdata).set_value(joined->getCString());
+}
+
+}  // namespace VTGenFormatNodes
