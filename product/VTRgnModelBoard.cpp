@@ -52,6 +52,10 @@ bool VTRgnModelBoard::init(VTGenFormatData* data, VTGenFormatSave* save) {
     solutionRegions_.reset(ObjectDictionary::create());
     currentRegions_.reset(ObjectDictionary::create());
     cellRegions_.reset(ObjectDictionary::create());
+    // Empty clues until the cells are read: a board that cannot be played still answers.
+    for (auto* hints : {&rowCountHints_, &colCountHints_, &rowRunHints_, &colRunHints_}) {
+        hints->reset(ObjectArray::create());
+    }
     cluesCount_ = 1;
     VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
     VTGenFormatHeader* header = puzzle ? puzzle->getHeader() : nullptr;

@@ -6,22 +6,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/desktop/PuzzleVolume.h"
+#include "apps/tessera/HostEnvironment.h"
 #include "apps/tessera/ScriptReader.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
-#include "engine/core/FileStore.h"
 #include "engine/core/NotificationCenter.h"
 #include "generic/app/VTGenPuzzle.h"
 #include "generic/model/Notifications.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
-#include "host/desktop/DesktopHostServices.h"
+#include "host/desktop/PuzzleVolume.h"
 #include "product/VTRgnModelBoard.h"
-#include "product/VTRgnPuzzleFactory.h"
 
 using nlohmann::json;
 
 namespace {
+
+constexpr int kNoPuzzle = 1;
+constexpr int kBadScript = 2;
 
 // The model's view of the puzzle for a `state` line.
 json modelState(const VTGenPuzzle& puzzle) {
@@ -165,7 +166,7 @@ private:
     }
 
     std::optional<std::string> wait(const ScriptLine& line) {
-        auto seconds = line.number(0);
+        auto seconds = line.decimal(0);
         if (line.argumentCount() != 1 || !seconds || *seconds < 0) {
             return "expects a number of seconds";
         }
@@ -186,40 +187,39 @@ private:
 
 }  // namespace
 
-int runModelCommand(const ModelOptions& options) {
+void ModelCommand::add(CLI::App& app, int& exitStatus) {
+    CLI::App* command = app.add_subcommand(
+        "model", "Drive the loaded puzzle and its board model with a script (no GL, no view)");
+    auto options = std::make_shared<ModelOptions>();
+    options->dataDir = HostEnvironment::defaultDataDir();
+    command->add_option("--data", options->dataDir, "the writable directory");
+    command->add_option("--script", options->scriptPath, "the script to run")->required();
+    command->add_option("PUZZLE", options->puzzlePath, "a caf.xml file or a folder holding one")
+        ->required();
+    command->callback([options, &exitStatus] { exitStatus = run(*options); });
+}
+
+int ModelCommand::run(const ModelOptions& options) {
     auto lines = readScript(options.scriptPath);
     if (!lines) {
         std::cerr << "cannot read the script " << options.scriptPath << std::endl;
-        return 2;
+        return kBadScript;
     }
-    engine::VirtualClock clock;
-    engine::Clock::install(&clock);
-    engine::FileStore::getInstance().setWritablePath(options.dataDir);
-    HostServices::install(std::make_unique<DesktopHostServices>(DesktopHostOptions(), nullptr));
-    VTRgnPuzzleFactory::initSharedFactory();
-
-    int status = 0;
-    {
-        engine::AutoreleasePool pool;
-        PuzzleVolume volume;
-        if (auto error = volume.install({options.puzzlePath})) {
-            std::cout << json{{"error", *error}}.dump() << std::endl;
-            status = 1;
-        } else {
-            volume.load(0);
-            ModelScript script(clock);
-            for (const ScriptLine& line : *lines) {
-                if (auto reason = script.execute(line)) {
-                    std::cerr << ScriptError(line, *reason).message() << std::endl;
-                    status = 2;
-                    break;
-                }
-            }
+    HostEnvironment environment(options.dataDir, DesktopHostOptions(), nullptr);
+    engine::VirtualClock& clock = environment.useVirtualClock();
+    engine::AutoreleasePool pool;
+    PuzzleVolume volume;
+    if (auto error = volume.install({options.puzzlePath})) {
+        std::cout << json{{"error", *error}}.dump() << std::endl;
+        return kNoPuzzle;
+    }
+    volume.load(0);
+    ModelScript script(clock);
+    for (const ScriptLine& line : *lines) {
+        if (auto reason = script.execute(line)) {
+            std::cerr << ScriptError(line, *reason).message() << std::endl;
+            return kBadScript;
         }
-        VTGenPuzzle::unloadMainPuzzle();
     }
-    VTGenPuzzleFactory::setSharedFactory(nullptr);
-    HostServices::install(nullptr);
-    engine::Clock::install(nullptr);
-    return status;
+    return 0;
 }

@@ -3,6 +3,7 @@
 // puzzle and runs a virtual clock, so `wait 5` adds exactly five seconds of play.
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <string>
 
 struct ModelOptions {
@@ -11,5 +12,11 @@ struct ModelOptions {
     std::string puzzlePath;
 };
 
-// 0 when the script ran to its end, 1 when the puzzle could not be installed, 2 for a bad line.
-int runModelCommand(const ModelOptions& options);
+class ModelCommand {
+public:
+    // Adds the subcommand; when it runs, its exit status is stored in `exitStatus`.
+    static void add(CLI::App& app, int& exitStatus);
+    // 0 when the script ran to its end, 1 when the puzzle could not be installed, 2 for a bad
+    // script or script line.
+    static int run(const ModelOptions& options);
+};

@@ -19,7 +19,7 @@ std::optional<int> ScriptLine::integer(size_t argument) const {
     return static_cast<int>(value);
 }
 
-std::optional<double> ScriptLine::number(size_t argument) const {
+std::optional<double> ScriptLine::decimal(size_t argument) const {
     if (argument + 1 >= words.size()) {
         return std::nullopt;
     }

@@ -15,7 +15,7 @@ struct ScriptLine {
     size_t argumentCount() const { return words.size() - 1; }
     // The argument after the command, 0-based, as a number; nothing when it is not one.
     std::optional<int> integer(size_t argument) const;
-    std::optional<double> number(size_t argument) const;
+    std::optional<double> decimal(size_t argument) const;
 };
 
 class ScriptError {

@@ -36,7 +36,9 @@ BenchEnvironment::~BenchEnvironment() {
     fs::remove_all(dataDir_, ignored);
 }
 
-std::string BenchEnvironment::puzzleIdFor(int side) { return "RGN0" + std::to_string(side + 1000); }
+std::string BenchEnvironment::puzzleIdFor(int side) {
+    return "RGN0" + std::to_string(side + 1000);
+}
 
 std::string BenchEnvironment::installGenerated(int side) {
     PuzzleDescription description = PuzzleGenerator::randomPuzzle(side, side, kColors, "0", kSeed);

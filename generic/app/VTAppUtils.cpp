@@ -87,9 +87,6 @@ StringObject* VTAppUtils::arrayComponentsJoinedByString(const ObjectArray* array
         return StringObject::create("");
     }
     std::string joined;
-    if (!array) {
-        return StringObject::create(joined);
-    }
     bool first = true;
     for (engine::RefObject* element : *array) {
         if (!first) {
