@@ -6,11 +6,15 @@
 #include <memory>
 #include <pugixml.hpp>
 
+#include "apps/tessera/HostEnvironment.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/IntegerObject.h"
 #include "engine/base/StringObject.h"
+#include "generic/app/VTGenPuzzle.h"
 #include "generic/format/VTGenFormatColor.h"
 #include "product/VTRgnFormatBlock.h"
 #include "product/VTRgnFormatPuzzle.h"
+#include "product/VTRgnModelBoard.h"
 
 using nlohmann::ordered_json;
 
@@ -95,6 +99,34 @@ ordered_json describePuzzle(const VTRgnFormatPuzzle& puzzle) {
     };
 }
 
+ordered_json numbers(const engine::ObjectArray* array) {
+    ordered_json values = ordered_json::array();
+    for (engine::RefObject* object : *array) {
+        values.push_back(static_cast<engine::IntegerObject*>(object)->getValue());
+    }
+    return values;
+}
+
+// What the board model derives from the puzzle: the clues of every line. The puzzle is loaded as
+// the host would load it, from a scratch data folder, so nothing of a real one is read or written.
+void addClues(ordered_json& description, const std::string& file) {
+    ScratchDirectory scratch;
+    HostEnvironment environment(scratch.path(), DesktopHostOptions(), nullptr);
+    engine::AutoreleasePool pool;
+    using engine::StringObject;
+    VTGenPuzzle* puzzle = VTGenPuzzle::loadPuzzle(VTGenPuzzleParams::create(
+        StringObject::create(description["puzzleId"].get<std::string>()),
+        StringObject::create(file), StringObject::create(""), StringObject::create(""), 1, 0));
+    const auto& board = static_cast<const VTRgnModelBoard&>(*puzzle->getBoard());
+    description["cluesCount"] = board.getCluesCount();
+    description["rowCounts"] = numbers(board.getRowCountHints());
+    description["colCounts"] = numbers(board.getColCountHints());
+    description["rowRuns"] = numbers(board.getRowRunHints());
+    description["colRuns"] = numbers(board.getColRunHints());
+    description["maxHintsLength"] = board.getMaxHintsLength();
+    description["hintsCount"] = board.getHintsCount();
+}
+
 }  // namespace
 
 void InfoCommand::add(CLI::App& app, int& exitStatus) {
@@ -131,5 +163,7 @@ ordered_json InfoCommand::describe(const std::string& path) {
     if (!puzzle->fromXML(document.document_element(), &error)) {
         return errorObject(error ? error->getString() : "puzzle file does not convert: " + file);
     }
-    return describePuzzle(*puzzle);
+    ordered_json description = describePuzzle(*puzzle);
+    addClues(description, file);
+    return description;
 }

@@ -66,6 +66,15 @@ T* newObject(Args&&... args) {
     return object;
 }
 
+// Allocation alone, autoreleased, for kinds whose init takes what only a later owner has (a board
+// model is made by a factory and initialised by the puzzle that loads it).
+template <class T>
+T* allocateObject() {
+    T* object = new T();
+    object->autorelease();
+    return object;
+}
+
 // Checked downcast of engine objects; null when the object is null or of another kind.
 template <class T, class U>
 T* as(U* object) {

@@ -1,6 +1,5 @@
 // `tessera info`: the built program run on the sample puzzles and on files it must refuse.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,8 +10,11 @@
 #include <vector>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/TesseraProgram.h"
 
 using nlohmann::json;
+using testing_support::ProgramRun;
+using testing_support::runTessera;
 using testing_support::sourcePath;
 using testing_support::TempDir;
 using testing_support::writeFile;
@@ -21,29 +23,9 @@ namespace {
 
 constexpr int kMaxRegionSize = 6;
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
-
-// Runs `tessera info PATH`, keeping stdout; log lines on stderr are dropped.
+// Runs `tessera info PATH`.
 ProgramRun runInfo(const std::string& path) {
-    const std::string program = std::string(TESSERA_BINARY_DIR) + "/bin/tessera";
-    EXPECT_TRUE(std::filesystem::exists(program)) << "build the tessera program first";
-    const std::string command = "'" + program + "' info '" + path + "' 2>/dev/null";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run " << command;
-        return run;
-    }
-    char buffer[4096];
-    for (size_t got; (got = fread(buffer, 1, sizeof(buffer), pipe)) > 0;) {
-        run.output.append(buffer, got);
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return runTessera({"info", path});
 }
 
 json runInfoJson(const std::string& path, int expectedStatus) {
@@ -109,7 +91,9 @@ TEST(InfoCommand, DescribesAPuzzleFile) {
         "name": "Two cells", "difficulty": 6, "difficultyName": "Hard", "formatVersion": [1, 3],
         "width": 2, "height": 1,
         "palette": [{"id": 0, "rgb": "#fafafa"}, {"id": 1, "rgb": "#0a0b0c"}],
-        "regions": [{"id": 4, "color": 1, "cells": [[0, 0], [1, 0]]}]})");
+        "regions": [{"id": 4, "color": 1, "cells": [[0, 0], [1, 0]]}],
+        "cluesCount": 2, "rowCounts": [2], "colCounts": [1, 1], "rowRuns": [1],
+        "colRuns": [1, 1], "maxHintsLength": 2, "hintsCount": 6})");
     EXPECT_EQ(info, expected);
     // The fields come in a fixed order, as a reader of the output sees them.
     const auto ordered = nlohmann::ordered_json::parse(runInfo(folder.path()).output);
@@ -118,9 +102,11 @@ TEST(InfoCommand, DescribesAPuzzleFile) {
         keys.push_back(item.key());
     }
     EXPECT_EQ(keys,
-              (std::vector<std::string>{"puzzleId", "family", "variant", "model", "serial", "name",
-                                        "difficulty", "difficultyName", "formatVersion", "width",
-                                        "height", "palette", "regions"}));
+              (std::vector<std::string>{
+                  "puzzleId",  "family",     "variant",        "model",          "serial",
+                  "name",      "difficulty", "difficultyName", "formatVersion",  "width",
+                  "height",    "palette",    "regions",        "cluesCount",     "rowCounts",
+                  "colCounts", "rowRuns",    "colRuns",        "maxHintsLength", "hintsCount"}));
     // A folder stands for the caf.xml it holds.
     EXPECT_EQ(json::parse(runInfo(folder.path()).output), info);
 }

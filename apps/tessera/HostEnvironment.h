@@ -1,0 +1,42 @@
+// What the `tessera` command sets up to act as the host: the writable directory, the desktop host
+// with its options and event listener, a clock, and the product factory. Undone when it goes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "host/desktop/DesktopHostServices.h"
+
+class HostEnvironment {
+public:
+    HostEnvironment(const std::string& dataDir, DesktopHostOptions options,
+                    DesktopHostServices::EventListener listener);
+    ~HostEnvironment();
+    HostEnvironment(const HostEnvironment&) = delete;
+    HostEnvironment& operator=(const HostEnvironment&) = delete;
+
+    // Runs time on a virtual clock from now on (headless runs), starting at the time of day.
+    engine::VirtualClock& useVirtualClock();
+    DesktopHostServices& host() { return *host_; }
+
+    // $XDG_DATA_HOME/tessera, or ~/.local/share/tessera.
+    static std::string defaultDataDir();
+
+private:
+    DesktopHostServices* host_;
+    std::unique_ptr<engine::VirtualClock> clock_;
+};
+
+// A fresh empty folder, removed with its contents when the object goes.
+class ScratchDirectory {
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};

@@ -1,0 +1,37 @@
+// Puzzle files for tests: a description of the board and its regions written out as caf.xml text.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+struct RegionSpec {
+    int id;
+    int color;
+    // (column, row) pairs.
+    std::vector<std::pair<int, int>> cells;
+};
+
+struct PuzzleSpec {
+    std::string family = "RGN";
+    std::string variant = "0";
+    std::string serial = "0001";
+    std::string name = "Test";
+    int difficulty = 3;
+    int width = 2;
+    int height = 2;
+    std::vector<int> palette = {0xFFFFFF, 0x000000};
+    std::vector<RegionSpec> regions;
+
+    std::string puzzleId() const { return family + variant + serial; }
+};
+
+std::string makePuzzleXml(const PuzzleSpec& spec);
+
+// A board given as rows of solution colours ('0' to '9'), each cell its own region with the id
+// of its index.
+PuzzleSpec puzzleOfSingleCells(const std::vector<std::string>& rows);
+
+}  // namespace testing_support
