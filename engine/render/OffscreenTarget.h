@@ -25,7 +25,6 @@ public:
     void beginWithClear(const Color4F& color);
     void clear(const Color4F& color);
     void end();
-    bool isDrawing() const { return drawing_; }
 
     Texture* getTexture() const { return texture_.get(); }
     // What was drawn, as a top-down picture (autoreleased).

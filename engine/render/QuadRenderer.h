@@ -18,12 +18,10 @@ public:
 
     // The quad's corners are moved by the transform (into the space of the current modelview).
     void addQuad(const SpriteQuad& quad, const AffineTransform& transform);
-    size_t getPendingQuadCount() const { return vertices_.size() / kVerticesPerQuad; }
     // Draws the pending quads, if any, and empties the list.
     void flush(const Texture* texture, const BlendFunc& blend);
 
 private:
-    static constexpr size_t kVerticesPerQuad = 6;
     QuadRenderer() = default;
 
     std::vector<SpriteVertex> vertices_;

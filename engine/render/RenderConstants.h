@@ -1,5 +1,4 @@
-// The render layer's fixed names and limits: vertex attribute slots, shader and uniform names,
-// the default clear colour.
+// The render layer's fixed names: vertex attribute slots, shader programs and uniforms.
 #pragma once
 
 namespace engine {
@@ -30,8 +29,5 @@ constexpr const char* kUniformMvpMatrix = "u_MVPMatrix";
 constexpr const char* kUniformColor = "u_color";
 constexpr const char* kUniformPointSize = "u_pointSize";
 constexpr const char* kUniformSampler = "u_texture";
-
-// GLES 2 guarantees textures of at least this side; larger ones are checked against the driver.
-constexpr int kMinimumMaxTextureSize = 64;
 
 }  // namespace engine

@@ -22,7 +22,6 @@ public:
     void track(Texture* texture);
     void untrack(Texture* texture);
     bool isTracked(const Texture* texture) const;
-    size_t getTrackedCount() const { return textures_.size(); }
 
     // Keeps the image (retained) for as long as the texture lives.
     void registerImage(Texture* texture, Image* image);

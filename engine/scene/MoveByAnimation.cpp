@@ -16,13 +16,15 @@ bool MoveByAnimation::init(float duration, const Point& delta) {
 void MoveByAnimation::startWithTarget(RefObject* target) {
     FiniteTimeAction::startWithTarget(target);
     if (auto* node = as<SceneNode>(target)) {
-        start_ = node->getPosition();
+        start_ = previous_ = node->getPosition();
     }
 }
 
 void MoveByAnimation::update(float progress) {
     if (auto* node = as<SceneNode>(getTarget())) {
-        node->setPosition(start_ + delta_ * progress);
+        start_ += node->getPosition() - previous_;
+        previous_ = start_ + delta_ * progress;
+        node->setPosition(previous_);
     }
 }
 

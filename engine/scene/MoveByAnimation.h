@@ -1,4 +1,5 @@
-// Moves a node by a distance from where it is at the start.
+// Moves a node by a distance from where it is at the start. Moves stack: what another action
+// moved the node by meanwhile is kept, so a move and a move-by run side by side add up.
 #pragma once
 
 #include "engine/base/Point.h"
@@ -22,6 +23,7 @@ protected:
 private:
     Point delta_;
     Point start_;
+    Point previous_;
 };
 
 }  // namespace engine

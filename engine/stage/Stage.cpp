@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Color4F.h"
 #include "engine/base/FormatString.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,8 @@ namespace engine {
 
 namespace {
 
+// Frames start black and opaque.
+constexpr Color4F kClearColor(0, 0, 0, 1);
 constexpr const char* kStatsFont = "fonts/Arial Narrow.ttf";
 constexpr float kStatsFontSize = 14;
 
@@ -221,7 +224,7 @@ bool Stage::render() {
     RenderState& state = RenderState::shared();
     state.setWinSize(getWinSize());
     restoreGlDefaults();
-    glClearColor(0, 0, 0, 1);
+    glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
     glClear(GL_COLOR_BUFFER_BIT);
     state.resetDrawCallCount();
     state.loadIdentity();

@@ -54,6 +54,17 @@ TEST_F(AnimationTest, MoveByAddsItsDistanceAndScaleCanDifferPerAxis) {
     EXPECT_FLOAT_EQ(node_->getScaleY(), 0.5f);
 }
 
+// As the solved board moves: its pan target and an offset on top, at the same time.
+TEST_F(AnimationTest, AMoveAndAMoveByRunningTogetherAddUp) {
+    node_->runAction(
+        engine::ParallelAnimation::create({engine::MoveAnimation::create(0.5f, Point(110, 20)),
+                                           engine::MoveByAnimation::create(0.5f, Point(0, -40))}));
+    drawFrame(0.25);
+    EXPECT_EQ(node_->getPosition(), Point(60, 0));
+    drawFrame(0.25);
+    EXPECT_EQ(node_->getPosition(), Point(110, -20));
+}
+
 TEST_F(AnimationTest, FadeOutGoesFromOpaqueToNothing) {
     node_->runAction(engine::FadeOutAnimation::create(0.4f));
     drawFrame(0.2);
