@@ -1,0 +1,83 @@
+#include "generic/app/GenericApp.h"
+
+#include "engine/core/NotificationCenter.h"
+#include "engine/stage/GlSurface.h"
+#include "engine/stage/Stage.h"
+#include "generic/app/VTAppUtils.h"
+#include "generic/app/VTDirector.h"
+#include "generic/app/VTGenPuzzle.h"
+#include "generic/gui/VTGenGuiBoard.h"
+#include "generic/model/Notifications.h"
+#include "generic/model/VTGenModelUpdateNotification.h"
+
+using engine::Stage;
+using engine::StringObject;
+
+namespace {
+
+constexpr double kAnimationInterval = 0.025;
+
+VTGenGuiBoard* firstBoardOf(const engine::SceneNode* scene) {
+    if (!scene) {
+        return nullptr;
+    }
+    for (engine::SceneNode* child : scene->getChildren()) {
+        if (auto* board = engine::as<VTGenGuiBoard>(child)) {
+            return board;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GenericApp* GenericApp::shared() { return dynamic_cast<GenericApp*>(Application::getShared()); }
+
+bool GenericApp::applicationDidFinishLaunching() {
+    Stage& stage = Stage::getInstance();
+    stage.setSurface(engine::GlSurface::getShared());
+    const engine::Size frame = stage.getFrameSize();
+    stage.setContentScaleFactor(1);
+    stage.setDesignResolutionSize(frame, engine::ResolutionPolicy::NoBorder);
+    stage.setDisplayStats(false);
+    stage.setAnimationInterval(kAnimationInterval);
+    isForeground_ = true;
+    return true;
+}
+
+void GenericApp::applicationDidEnterBackground() {
+    if (VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle()) {
+        puzzle->setPlayTimePaused(true);
+    }
+    engine::NotificationCenter::shared().postNotification(
+        NOTIFY_SYSTEM_APP_CLOSING,
+        VTGenModelUpdateNotification::create(NOTIFY_SYSTEM_APP_CLOSING, nullptr));
+    isForeground_ = false;
+}
+
+void GenericApp::applicationWillEnterForeground() {
+    if (VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle()) {
+        puzzle->setPlayTimePaused(puzzle->getBoard()->getIsSolved());
+    }
+    isForeground_ = true;
+}
+
+void GenericApp::loadPuzzle(std::string puzzleId, std::string volumeId, int puzzleIndex,
+                            int volumeSize) {
+    if (VTGenGuiBoard* board = firstBoardOf(Stage::getInstance().getRunningScreen())) {
+        board->removeAllObservers();
+    }
+    // An identifier that names no safe folder gives no puzzle files: nothing is read or written.
+    StringObject* folder = VTAppUtils::getDataDir(puzzleId);
+    const std::string cafPath = folder ? folder->getString() + "/" + VTGenPuzzle::kCafFileName : "";
+    const std::string savePath =
+        folder ? folder->getString() + "/" + VTGenPuzzle::kSaveFileName : "";
+    VTGenPuzzle::loadPuzzle(VTGenPuzzleParams::create(
+        StringObject::create(puzzleId), StringObject::create(cafPath),
+        StringObject::create(savePath), StringObject::create(volumeId), volumeSize,
+        puzzleIndex));
+}
+
+void GenericApp::pauseDirector() { VTDirector::shared()->pauseDirector(); }
+
+void GenericApp::playDirector() { VTDirector::shared()->playDirector(); }

@@ -1,0 +1,42 @@
+// The application object the engine drives: it sets the stage up at launch, loads puzzles, stops
+// the play clock and saves on the way to the background, and restarts the clock on the way back.
+// The product's application derives from it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Screen.h"
+#include "engine/stage/Application.h"
+
+class GenericApp : public engine::Application {
+public:
+    GenericApp() = default;
+    ~GenericApp() override = default;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    virtual engine::Screen* getGuiBoardScene() const { return guiBoardScene_.get(); }
+    virtual bool getIsForeground() const { return isForeground_; }
+    virtual void loadPuzzle(std::string puzzleId, std::string volumeId, int puzzleIndex,
+                            int volumeSize);
+    virtual bool initInstance() { return true; }
+
+    // 0xRRGGBBAA.
+    uint32_t getFamilyColor() const { return familyColor_; }
+    uint32_t getFamilyColorMid() const { return familyColorMid_; }
+
+    static void pauseDirector();
+    static void playDirector();
+    // The shared application as the generic one; null before one exists.
+    static GenericApp* shared();
+
+protected:
+    engine::RefPtr<engine::Screen> guiBoardScene_;
+    bool isForeground_ = false;
+    uint32_t familyColor_ = 0;
+    uint32_t familyColorMid_ = 0;
+};

@@ -1,0 +1,18 @@
+// The system's calls back to its host: leaving the puzzle, previous and next puzzle, the cursor
+// tip, localised texts and the device orientation. A host method that is missing is logged and
+// the call does nothing (or answers its fallback).
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/StringObject.h"
+
+void exitPuzzle();
+void playPrevPuzzle();
+void playNextPuzzle();
+void alertCursorTipJNI();
+// The host's text for the key; the key itself when the host has no such method.
+engine::StringObject* localizedString(std::string_view key);
+// 0 to 3, corrected against the window: a window wider than tall gives an odd value, one taller
+// than wide an even value; -1 when the host cannot tell.
+int getDeviceOrientation();
