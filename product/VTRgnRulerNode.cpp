@@ -121,12 +121,11 @@ void VTRgnRulerNode::setFrame(const Rect& frame, const Rect& block1, const Rect&
 // From block2's far corner to block3's near corner; the second quadrilateral collapses onto
 // block3's edge.
 void VTRgnRulerNode::buildBand(const Rect& block2, const Rect& block3) {
-    const float fromX = block2.getMaxX();
-    const float top = block2.getMaxY();
-    band_[0] = Point(fromX, top);
-    band_[1] = Point(fromX, block3.getMinY());
+    const Point farCorner(block2.getMaxX(), block2.getMaxY());
+    band_[0] = farCorner;
+    band_[1] = Point(farCorner.x, block3.getMinY());
     band_[2] = block3.origin;
-    band_[3] = Point(block3.getMinX(), top);
+    band_[3] = Point(block3.getMinX(), farCorner.y);
     band_[4] = band_[7] = band_[3];
     band_[5] = band_[6] = band_[2];
     savedBand_ = band_;
