@@ -33,8 +33,6 @@ public:
     bool isSelected() const { return selected_; }
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    // The item's area in its parent's space.
-    Rect rect() const { return boundingBox(); }
 
 protected:
     template <class T, class Receiver>

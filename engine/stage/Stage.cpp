@@ -27,7 +27,7 @@ constexpr Color4F kClearColor(0, 0, 0, 1);
 constexpr const char* kStatsFont = "fonts/Arial Narrow.ttf";
 constexpr float kStatsFontSize = 14;
 
-// Design points per axis of the frame, by policy.
+// Frame pixels per design point on each axis, by policy.
 Size viewportScale(const Size& frame, const Size& design, ResolutionPolicy policy) {
     if (design.width <= 0 || design.height <= 0) {
         return {1, 1};
@@ -87,6 +87,9 @@ Rect Stage::getViewport() const {
 
 Point Stage::convertToGl(const Point& windowPoint) const {
     const Rect viewport = getViewport();
+    if (viewport.size.width <= 0 || viewport.size.height <= 0) {
+        return windowPoint;
+    }
     const Size design = getWinSize();
     const float glY = getFrameSize().height - windowPoint.y;
     return {(windowPoint.x - viewport.origin.x) * design.width / viewport.size.width,
@@ -188,6 +191,10 @@ void Stage::end() {
 }
 
 void Stage::switchScreen() {
+    if (next_ == running_.get()) {
+        next_.reset();
+        return;
+    }
     if (running_ && running_->isRunning()) {
         running_->onExit();
         if (cleanupRunning_) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/base/StringObject.h"
 #include "engine/scene/SolidColorLayer.h"
 #include "engine/scene/TextLabel.h"
@@ -142,6 +144,7 @@ TEST_F(StageTest, ScreenshotIsSavedAsPng) {
 }
 
 struct PolicyCase {
+    const char* name;
     ResolutionPolicy policy;
     Rect viewport;
     Point windowPoint;
@@ -173,13 +176,16 @@ TEST_P(DesignResolutionTest, ThePolicyPlacesTheDesignAreaOnTheFrame) {
 INSTANTIATE_TEST_SUITE_P(Policies, DesignResolutionTest,
                          ::testing::Values(
                              // Fit inside: scale 1, bordered left and right.
-                             PolicyCase{ResolutionPolicy::ShowAll, Rect(50, 0, 100, 100),
+                             PolicyCase{"ShowAll", ResolutionPolicy::ShowAll, Rect(50, 0, 100, 100),
                                         Point(50, 0), Point(0, 100)},
                              // Cover: scale 2, the top and bottom quarters cut off.
-                             PolicyCase{ResolutionPolicy::NoBorder, Rect(0, -50, 200, 200),
-                                        Point(100, 50), Point(50, 50)},
+                             PolicyCase{"NoBorder", ResolutionPolicy::NoBorder,
+                                        Rect(0, -50, 200, 200), Point(100, 50), Point(50, 50)},
                              // Stretch: 2 across, 1 up.
-                             PolicyCase{ResolutionPolicy::ExactFit, Rect(0, 0, 200, 100),
-                                        Point(100, 25), Point(50, 75)}));
+                             PolicyCase{"ExactFit", ResolutionPolicy::ExactFit,
+                                        Rect(0, 0, 200, 100), Point(100, 25), Point(50, 75)}),
+                         [](const ::testing::TestParamInfo<PolicyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
