@@ -3,6 +3,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/stage/GlSurface.h"
 #include "engine/stage/Stage.h"
+#include "generic/app/HostBridge.h"
 #include "generic/app/VTAppUtils.h"
 #include "generic/app/VTDirector.h"
 #include "generic/app/VTGenPuzzle.h"
@@ -17,21 +18,16 @@ namespace {
 
 constexpr double kAnimationInterval = 0.025;
 
-VTGenGuiBoard* firstBoardOf(const engine::SceneNode* scene) {
-    if (!scene) {
-        return nullptr;
-    }
-    for (engine::SceneNode* child : scene->getChildren()) {
-        if (auto* board = engine::as<VTGenGuiBoard>(child)) {
-            return board;
-        }
-    }
-    return nullptr;
+engine::Color3B colorOf(uint32_t rgba) {
+    return engine::Color3B(static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16),
+                           static_cast<uint8_t>(rgba >> 8));
 }
 
 }  // namespace
 
-GenericApp* GenericApp::shared() { return dynamic_cast<GenericApp*>(Application::getShared()); }
+GenericApp* GenericApp::shared() {
+    return dynamic_cast<GenericApp*>(Application::getShared());
+}
 
 bool GenericApp::applicationDidFinishLaunching() {
     Stage& stage = Stage::getInstance();
@@ -64,7 +60,7 @@ void GenericApp::applicationWillEnterForeground() {
 
 void GenericApp::loadPuzzle(std::string puzzleId, std::string volumeId, int puzzleIndex,
                             int volumeSize) {
-    if (VTGenGuiBoard* board = firstBoardOf(Stage::getInstance().getRunningScreen())) {
+    if (VTGenGuiBoard* board = HostBridge::boardOf(Stage::getInstance().getRunningScreen())) {
         board->removeAllObservers();
     }
     // An identifier that names no safe folder gives no puzzle files: nothing is read or written.
@@ -74,10 +70,20 @@ void GenericApp::loadPuzzle(std::string puzzleId, std::string volumeId, int puzz
         folder ? folder->getString() + "/" + VTGenPuzzle::kSaveFileName : "";
     VTGenPuzzle::loadPuzzle(VTGenPuzzleParams::create(
         StringObject::create(puzzleId), StringObject::create(cafPath),
-        StringObject::create(savePath), StringObject::create(volumeId), volumeSize,
-        puzzleIndex));
+        StringObject::create(savePath), StringObject::create(volumeId), volumeSize, puzzleIndex));
 }
 
-void GenericApp::pauseDirector() { VTDirector::shared()->pauseDirector(); }
+void GenericApp::pauseDirector() {
+    VTDirector::shared()->pauseDirector();
+}
 
-void GenericApp::playDirector() { VTDirector::shared()->playDirector(); }
+void GenericApp::playDirector() {
+    VTDirector::shared()->playDirector();
+}
+
+engine::SolidColorLayer* GenericApp::createBackgroundLayer() const {
+    engine::SolidColorLayer* layer = engine::SolidColorLayer::create(
+        colorOf(familyColorMid_), static_cast<uint8_t>(familyColorMid_ & 0xFF));
+    layer->setBlendFunc({GL_ONE_MINUS_DST_COLOR, GL_ZERO});
+    return layer;
+}

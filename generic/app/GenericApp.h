@@ -8,6 +8,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/SolidColorLayer.h"
 #include "engine/stage/Application.h"
 
 class GenericApp : public engine::Application {
@@ -28,6 +29,9 @@ public:
     // 0xRRGGBBAA.
     uint32_t getFamilyColor() const { return familyColor_; }
     uint32_t getFamilyColorMid() const { return familyColorMid_; }
+    // The background of every screen: the family's middle colour, blended with
+    // (GL_ONE_MINUS_DST_COLOR, GL_ZERO).
+    engine::SolidColorLayer* createBackgroundLayer() const;
 
     static void pauseDirector();
     static void playDirector();

@@ -28,7 +28,9 @@ engine::RefPtr<VTChangeNotifier>& changeNotifier() {
     return notifier;
 }
 
-void post(const char* name) { NotificationCenter::shared().postNotification(name); }
+void post(const char* name) {
+    NotificationCenter::shared().postNotification(name);
+}
 
 // The main puzzle's board when the host's puzzle is the one loaded.
 VTGenModelBoard* matchedBoard() {
@@ -80,22 +82,34 @@ void HostBridge::nativeSetPuzzleParams(const std::string& puzzleId, const std::s
     }
 }
 
-void HostBridge::nativeUndo() { post(NOTIFY_ACTION_UNDO); }
+void HostBridge::nativeUndo() {
+    post(NOTIFY_ACTION_UNDO);
+}
 
-void HostBridge::nativeRedo() { post(NOTIFY_ACTION_REDO); }
+void HostBridge::nativeRedo() {
+    post(NOTIFY_ACTION_REDO);
+}
 
-void HostBridge::nativeShowErrors() { post(NOTIFY_ACTION_CHECK_PUZZLE); }
+void HostBridge::nativeShowErrors() {
+    post(NOTIFY_ACTION_CHECK_PUZZLE);
+}
 
-void HostBridge::nativeFixErrors() { post(NOTIFY_ACTION_FIX_PUZZLE); }
+void HostBridge::nativeFixErrors() {
+    post(NOTIFY_ACTION_FIX_PUZZLE);
+}
 
 void HostBridge::nativeShowAssistant(bool show) {
     NotificationCenter::shared().postNotification(NOTIFY_ACTION_SHOW_ASSISTANT,
                                                   engine::BoolObject::create(show));
 }
 
-void HostBridge::nativeActionsShowed() { post(NOTIFY_ACTIONS_SHOWED); }
+void HostBridge::nativeActionsShowed() {
+    post(NOTIFY_ACTIONS_SHOWED);
+}
 
-void HostBridge::nativeSettingsChanged() { post(NOTIFY_ACTION_PREFERENCES_CHANGED); }
+void HostBridge::nativeSettingsChanged() {
+    post(NOTIFY_ACTION_PREFERENCES_CHANGED);
+}
 
 bool HostBridge::nativeHasUndo() {
     VTGenModelBoard* board = matchedBoard();
@@ -172,7 +186,9 @@ bool HostBridge::nativeGetIsAssistantHintDisplayed() {
     return board && board->getIsAssistantHintDisplayed();
 }
 
-VTChangeNotifier* HostBridge::getChangeNotifier() { return changeNotifier().get(); }
+VTChangeNotifier* HostBridge::getChangeNotifier() {
+    return changeNotifier().get();
+}
 
 void HostBridge::createChangeNotifier() {
     if (!changeNotifier()) {

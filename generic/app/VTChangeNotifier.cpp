@@ -18,12 +18,14 @@ VTGenModelBoard* mainBoard() {
 
 }  // namespace
 
-VTChangeNotifier* VTChangeNotifier::create() { return engine::createObject<VTChangeNotifier>(); }
+VTChangeNotifier* VTChangeNotifier::create() {
+    return engine::createObject<VTChangeNotifier>();
+}
 
 bool VTChangeNotifier::init() {
     auto& center = NotificationCenter::shared();
-    for (const char* name :
-         {NOTIFY_SYSTEM_PUZZLE_LOADED, NOTIFY_GROUP_END, NOTIFY_CELL_CHANGED, NOTIFY_HINT_CHANGED}) {
+    for (const char* name : {NOTIFY_SYSTEM_PUZZLE_LOADED, NOTIFY_GROUP_END, NOTIFY_CELL_CHANGED,
+                             NOTIFY_HINT_CHANGED}) {
         center.addObserver(this, &VTChangeNotifier::onPuzzleChanged, name);
     }
     center.addObserver(this, &VTChangeNotifier::onPuzzleSolve, NOTIFY_SOLVED);
@@ -33,7 +35,9 @@ bool VTChangeNotifier::init() {
     return true;
 }
 
-VTChangeNotifier::~VTChangeNotifier() { NotificationCenter::shared().removeAllObservers(this); }
+VTChangeNotifier::~VTChangeNotifier() {
+    NotificationCenter::shared().removeAllObservers(this);
+}
 
 void VTChangeNotifier::onPuzzleChangedJNI(int code) {
     if (!HostServices::get().onNativePuzzleChanged(code)) {

@@ -38,7 +38,9 @@ constexpr const char* kCursorTipShownKey = "CursorTipWasShown";
 constexpr const char* kShowTimeKey = "Settings-ShowTime";
 
 // A stored number that is not finite takes the default instead of reaching the node.
-float finiteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+float finiteOr(float value, float fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
 
 }  // namespace
 
@@ -93,11 +95,17 @@ void VTGenGuiBoard::registerObservers() {
     }
 }
 
-void VTGenGuiBoard::removeAllObservers() { NotificationCenter::shared().removeAllObservers(this); }
+void VTGenGuiBoard::removeAllObservers() {
+    NotificationCenter::shared().removeAllObservers(this);
+}
 
-bool VTGenGuiBoard::isPuzzleSolved() const { return modelBoard_ && modelBoard_->getIsSolved(); }
+bool VTGenGuiBoard::isPuzzleSolved() const {
+    return modelBoard_ && modelBoard_->getIsSolved();
+}
 
-Size VTGenGuiBoard::getWinSize() const { return engine::Stage::getInstance().getWinSize(); }
+Size VTGenGuiBoard::getWinSize() const {
+    return engine::Stage::getInstance().getWinSize();
+}
 
 Rect VTGenGuiBoard::getBoardFrame() const {
     const Size board = getBoardSize();
@@ -135,8 +143,9 @@ float VTGenGuiBoard::getMinZoomForWinSize(const Size& win) const {
     const Size board = getBoardSize();
     if (isPuzzleSolved()) {
         const Rect bounds = getBoardCongratulationsBoundsForWinSize(win);
-        return std::min(kSolvedMaxZoomShare * getMaxZoomForWinSize(win),
-                        std::min(bounds.size.width / board.width, bounds.size.height / board.height));
+        return std::min(
+            kSolvedMaxZoomShare * getMaxZoomForWinSize(win),
+            std::min(bounds.size.width / board.width, bounds.size.height / board.height));
     }
     const float minCell = VTAppUtils::isDeviceTablet() ? minCellSizeTablet_ : minCellSizePhone_;
     return std::min(getInitialZoomForWinSize(win),
@@ -181,8 +190,7 @@ void VTGenGuiBoard::pan(const Point& position, ObjectArray* actions, float scale
     pan(position, actions, scale, getWinSize());
 }
 
-void VTGenGuiBoard::pan(const Point& position, ObjectArray* actions, float scale,
-                        const Size& win) {
+void VTGenGuiBoard::pan(const Point& position, ObjectArray* actions, float scale, const Size& win) {
     const Size scaled = getBoardSize() * scale;
     const bool solved = isPuzzleSolved();
     Point target;
@@ -190,9 +198,8 @@ void VTGenGuiBoard::pan(const Point& position, ObjectArray* actions, float scale
         const Rect bounds = getBoardCongratulationsBoundsForWinSize(win);
         target = Point(bounds.getMidX() - scaled.width / 2, bounds.getMaxY() - scaled.height);
     } else {
-        const float margin =
-            std::min(std::max(boardMargin_, (win.width - scaled.width) / 2),
-                     std::max(boardMargin_, (win.height - scaled.height) / 2));
+        const float margin = std::min(std::max(boardMargin_, (win.width - scaled.width) / 2),
+                                      std::max(boardMargin_, (win.height - scaled.height) / 2));
         target.x = std::max(win.width - scaled.width - margin, std::min(margin, position.x));
         target.y = std::max(win.height - scaled.height - margin, std::min(margin, position.y));
     }
@@ -282,9 +289,13 @@ void VTGenGuiBoard::showCongratulationsWhenZoomedOut() {
     }
 }
 
-void VTGenGuiBoard::clear() { modelBoard_->clear(); }
+void VTGenGuiBoard::clear() {
+    modelBoard_->clear();
+}
 
-void VTGenGuiBoard::solve() { modelBoard_->solve(); }
+void VTGenGuiBoard::solve() {
+    modelBoard_->solve();
+}
 
 // The view-state document.
 
@@ -321,7 +332,8 @@ void VTGenGuiBoard::saveGuiData(pugi::xml_node& root) {
 
 void VTGenGuiBoard::loadGuiDataFromXML() {
     const std::string path = viewStatePath();
-    auto text = path.empty() ? std::nullopt : engine::FileStore::getInstance().getStringFromFile(path);
+    auto text =
+        path.empty() ? std::nullopt : engine::FileStore::getInstance().getStringFromFile(path);
     pugi::xml_document document;
     if (!text || !document.load_buffer(text->data(), text->size())) {
         resetGuiDataAndSaveToXML();
@@ -376,7 +388,9 @@ void VTGenGuiBoard::resetGuiDataAndSaveToXML() {
 
 // Lifecycle.
 
-void VTGenGuiBoard::scheduleInitializeGui(float) { initializeGui(); }
+void VTGenGuiBoard::scheduleInitializeGui(float) {
+    initializeGui();
+}
 
 void VTGenGuiBoard::initializeGui() {
     updatePreferences();
@@ -397,7 +411,9 @@ void VTGenGuiBoard::updatePreferences() {
     }
 }
 
-void VTGenGuiBoard::onPreferencesChanged(engine::RefObject*) { updatePreferences(); }
+void VTGenGuiBoard::onPreferencesChanged(engine::RefObject*) {
+    updatePreferences();
+}
 
 void VTGenGuiBoard::onPuzzleReloading(engine::RefObject*) {
     updatePreferences();
@@ -414,7 +430,8 @@ void VTGenGuiBoard::onPuzzleChanged(engine::RefObject* notification) {
 
 void VTGenGuiBoard::cancelTrackedTouches() {
     while (trackedTouches_ && !trackedTouches_->empty()) {
-        engine::RefPtr<engine::Touch> touch(engine::as<engine::Touch>(trackedTouches_->lastObject()));
+        engine::RefPtr<engine::Touch> touch(
+            engine::as<engine::Touch>(trackedTouches_->lastObject()));
         trackedTouches_->removeLastObject();
         touchCancelled(touch.get(), nullptr);
     }
@@ -433,7 +450,9 @@ void VTGenGuiBoard::onClosing(engine::RefObject*) {
     }
 }
 
-void VTGenGuiBoard::alertCursorTip() { alertCursorTipJNI(); }
+void VTGenGuiBoard::alertCursorTip() {
+    alertCursorTipJNI();
+}
 
 // The default touch handling: one finger at a time drives the gesture hooks.
 
@@ -508,7 +527,9 @@ void VTGenGuiBoard::clearCongratulations() {
     setTouchEnabled(true);
 }
 
-void VTGenGuiBoard::onSolvedPuzzleClicked() { exitPuzzle(); }
+void VTGenGuiBoard::onSolvedPuzzleClicked() {
+    exitPuzzle();
+}
 
 void VTGenGuiBoard::onNextPuzzleClicked() {
     VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();

@@ -46,7 +46,9 @@ struct Units {
     float operator()(float multiple) const { return multiple * u; }
 };
 
-Units units() { return {0.5f * VTAppUtils::getDeviceDensity()}; }
+Units units() {
+    return {0.5f * VTAppUtils::getDeviceDensity()};
+}
 
 Color3B familyColor() {
     const uint32_t rgba = GenericApp::shared() ? GenericApp::shared()->getFamilyColor() : 0;
@@ -84,8 +86,7 @@ struct ButtonParts {
     TextLabel* text;
     ImageNode* arrow;
     float width(const Units& u) const {
-        return u(25) + text->getContentSize().width + u(15) + arrow->getContentSize().width +
-               u(25);
+        return u(25) + text->getContentSize().width + u(15) + arrow->getContentSize().width + u(25);
     }
 };
 
@@ -95,21 +96,22 @@ engine::ImageMenuItem* makeButton(VTGenGuiBoard* board, void (VTGenGuiBoard::*ca
     const Color3B family = familyColor();
     const Color3B normal =
         enabledLooking ? family : VTGenGuiUtils::getColorWithOpacity(family, kDimOpacity);
-    const Color3B pressed = VTGenGuiUtils::getColorWithOpacity(
-        family, enabledLooking ? kPressedOpacity : kDimOpacity);
+    const Color3B pressed =
+        VTGenGuiUtils::getColorWithOpacity(family, enabledLooking ? kPressedOpacity : kDimOpacity);
     ImageNode* normalImage = ImageNode::create(background);
     normalImage->setColor(normal);
     ImageNode* pressedImage = ImageNode::create(background);
     pressedImage->setColor(pressed);
     auto* item = engine::ImageMenuItem::create(normalImage, pressedImage, board, callback);
-    const Color3B content =
-        enabledLooking ? Color3B::white() : VTGenGuiUtils::getColorWithOpacity(family, kDimTextOpacity);
+    const Color3B content = enabledLooking
+                                ? Color3B::white()
+                                : VTGenGuiUtils::getColorWithOpacity(family, kDimTextOpacity);
     parts.text->setFontFillColor(content);
     parts.arrow->setColor(content);
     const Size size = item->getContentSize();
-    const float pad =
-        (size.width - (parts.text->getContentSize().width + u(15) +
-                       parts.arrow->getContentSize().width)) / 2;
+    const float pad = (size.width - (parts.text->getContentSize().width + u(15) +
+                                     parts.arrow->getContentSize().width)) /
+                      2;
     SceneNode* left = arrowFirst ? static_cast<SceneNode*>(parts.arrow) : parts.text;
     SceneNode* right = arrowFirst ? static_cast<SceneNode*>(parts.text) : parts.arrow;
     left->setPosition(pad, size.height / 2);
