@@ -11,16 +11,6 @@
 
 namespace engine {
 
-namespace {
-
-int maxTextureSize() {
-    GLint size = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-    return size;
-}
-
-}  // namespace
-
 Texture* Texture::createWithImage(Image* image) {
     Texture* texture = createObject<Texture>();
     return texture->initWithImage(image) ? texture : nullptr;
@@ -39,6 +29,12 @@ Texture* Texture::createWithText(std::string_view text, const FontSpec& font) {
 Texture* Texture::createEmpty(int pixelsWide, int pixelsHigh) {
     Texture* texture = createObject<Texture>();
     return texture->initEmpty(pixelsWide, pixelsHigh) ? texture : nullptr;
+}
+
+int Texture::getMaxTextureSize() {
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
 }
 
 Texture::~Texture() {
@@ -94,7 +90,7 @@ bool Texture::upload(const Image* image, bool flip) {
 }
 
 bool Texture::allocate(int pixelsWide, int pixelsHigh, const uint8_t* pixels) {
-    const int limit = maxTextureSize();
+    const int limit = getMaxTextureSize();
     if (pixelsWide <= 0 || pixelsHigh <= 0 || pixelsWide > limit || pixelsHigh > limit) {
         log(LogPriority::Error, "engine", "texture of %d x %d pixels is not possible (limit %d)",
             pixelsWide, pixelsHigh, limit);

@@ -23,6 +23,8 @@ public:
     static Texture* createWithText(std::string_view text, const FontSpec& font);
     // Transparent pixels, for rendering into.
     static Texture* createEmpty(int pixelsWide, int pixelsHigh);
+    // The driver's limit on either side, in pixels; 0 without a current context.
+    static int getMaxTextureSize();
     ~Texture() override;
 
     bool init() { return true; }
