@@ -143,7 +143,11 @@ TEST(BitmapDC, ARequestTheHostAnswersWithoutAReplyLeavesNoBitmap) {
 
 TEST(BitmapDC, AReplyFromInsideTheRequestIsKept) {
     InstalledRecordingHost host;
-    host->onCall = [](const HostCall&) { nativeInitBitmapDC(2, 1, kTwoPixels, 8); };
+    host->onCall = [](const HostCall& call) {
+        if (call.method == "createStarBitmapFillStroke") {
+            nativeInitBitmapDC(2, 1, kTwoPixels, 8);
+        }
+    };
 
     EXPECT_TRUE(dc().drawStar(2, 1, kFill));
     EXPECT_TRUE(dc().hasData());

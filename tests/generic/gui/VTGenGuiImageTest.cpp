@@ -27,10 +27,12 @@ RefPtr<VTGenGuiImage> newImage() {
     return RefPtr<VTGenGuiImage>::adopt(engine::newObject<VTGenGuiImage>());
 }
 
-// A host that answers every request with the bytes as a bitmap of width × height.
+// A host that answers every bitmap request with the bytes as a bitmap of width × height.
 void replyWith(InstalledRecordingHost& host, int width, int height, std::vector<uint8_t> bytes) {
-    host->onCall = [=](const HostCall&) {
-        nativeInitBitmapDC(width, height, bytes.data(), bytes.size());
+    host->onCall = [=](const HostCall& call) {
+        if (call.method.rfind("create", 0) == 0) {
+            nativeInitBitmapDC(width, height, bytes.data(), bytes.size());
+        }
     };
 }
 
