@@ -42,6 +42,43 @@ public:
     std::optional<float> getDeviceDensity() override;
     std::optional<HostDeviceSize> getDeviceSize() override;
 
+    // The pictures, drawn with cairo (DesktopBitmapPainter). The unnamed numbers of the two text
+    // requests are read as font size, width and height (createBitmapForText) and as width,
+    // height and font size (createBitmapCharCenteredInRectFillStroke); the cross's number is its
+    // inset.
+    bool createBitmapForText(std::string_view text, std::string_view fontName, int a, int alignment,
+                             int b, int c, const engine::Color4F& colour1,
+                             const engine::Color4F& colour2) override;
+    bool createBitmapCharCenteredInRectFillStroke(std::string_view text, std::string_view fontName,
+                                                  int a, int b, const engine::Color4F& fillColour,
+                                                  const engine::Color4F& strokeColour,
+                                                  int c) override;
+    bool createRoundedRectBitmapFillStroke(float cornerRadiusX, float cornerRadiusY, int width,
+                                           int height, const engine::Color4F& fillColour,
+                                           const engine::Color4F& strokeColour,
+                                           float strokeWidth) override;
+    bool createRoundedRectBitmapFillStrokeAlt(float cornerRadiusX, float cornerRadiusY, int width,
+                                              int height, const engine::Color4F& fillColour,
+                                              const engine::Color4F& strokeColour,
+                                              float strokeWidth) override;
+    bool createCircleBitmapFillStroke(float radius, int width, int height,
+                                      const engine::Color4F& fillColour,
+                                      const engine::Color4F& strokeColour,
+                                      float strokeWidth) override;
+    bool createCircleBitmapGradient(float radius, int width, int height,
+                                    const engine::Color4F& colour1, const engine::Color4F& colour2,
+                                    float strokeWidth) override;
+    bool createXBitmapStroke(float a, int width, int height, const engine::Color4F& colour,
+                             float strokeWidth) override;
+    bool createStarBitmapFillStroke(int width, int height, const engine::Color4F& colour) override;
+    bool createLineBitmapStroke(int width, int height, float startX, float startY, float endX,
+                                float endY, float strokeWidth,
+                                const engine::Color4F& colour) override;
+    bool createLineBitmapStrokeAlt(int width, int height, float startX, float startY, float endX,
+                                   float endY, float strokeWidth,
+                                   const engine::Color4F& colour) override;
+    bool createDrawableBitmap(std::string_view resourceName, bool flag) override;
+
     // The English text of a key; the key itself when there is none.
     static std::string englishText(std::string_view key);
 

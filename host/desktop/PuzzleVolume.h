@@ -1,5 +1,6 @@
-// The puzzles the desktop host was given, put where the host puts puzzle files: each caf.xml is copied
-// into its puzzle's folder under the writable directory, named by the identifier read from it.
+// The puzzles the desktop host was given, put where the host puts puzzle files: each caf.xml is
+// copied into its puzzle's folder under the writable directory, named by the identifier read from
+// it.
 #pragma once
 
 #include <optional>
