@@ -125,7 +125,7 @@ VTRgnGuiBoard::~VTRgnGuiBoard() {
             node->setWeakDelegate(nullptr);
         }
     }
-    engine::NotificationCenter::shared().removeAllObservers(this);
+    removeAllObservers();
 }
 
 VTRgnModelBoard* VTRgnGuiBoard::rgnBoard() const {
@@ -212,21 +212,39 @@ void VTRgnGuiBoard::buildPaletteColors() {
     }
 }
 
+// The generic board observes three of these names under the board's own address, and a target
+// registers each name once: the region board's observers go under a key of their own.
+const void* VTRgnGuiBoard::regionObserverKey() const {
+    return static_cast<const VTGenGuiGesturesDelegate*>(this);
+}
+
 void VTRgnGuiBoard::registerRegionObservers() {
+    using Handler = void (VTRgnGuiBoard::*)(engine::RefObject*);
+    const std::pair<const char*, Handler> observers[] = {
+        {NOTIFY_SOLVED, &VTRgnGuiBoard::onDataUpdated},
+        {NOTIFY_CLEARED, &VTRgnGuiBoard::onDataUpdated},
+        {NOTIFY_CELL_CHANGED, &VTRgnGuiBoard::onCellChanged},
+        {NOTIFY_HINT_CHANGED, &VTRgnGuiBoard::onHintChanged},
+        {NOTIFY_SELECTED_CHANGED, &VTRgnGuiBoard::onSelectedCellChanged},
+        {NOTIFY_ACTION_UNDO, &VTRgnGuiBoard::onActionUndo},
+        {NOTIFY_ACTION_REDO, &VTRgnGuiBoard::onActionRedo},
+        {NOTIFY_ACTION_RESTART, &VTRgnGuiBoard::onActionRestart},
+        {NOTIFY_ACTION_SHOW_SOLUTION, &VTRgnGuiBoard::onActionShowSolution},
+        {NOTIFY_ACTION_CHECK_PUZZLE, &VTRgnGuiBoard::onActionCheckPuzzle},
+        {NOTIFY_ACTION_PANES_STATE_CHANGE, &VTRgnGuiBoard::onPanesStateChange},
+        {NOTIFY_ACTION_RULERS_STATE_CHANGE, &VTRgnGuiBoard::onRulersStateChange},
+    };
     auto& center = engine::NotificationCenter::shared();
-    center.addObserver(this, &VTRgnGuiBoard::onDataUpdated, NOTIFY_SOLVED);
-    center.addObserver(this, &VTRgnGuiBoard::onDataUpdated, NOTIFY_CLEARED);
-    center.addObserver(this, &VTRgnGuiBoard::onCellChanged, NOTIFY_CELL_CHANGED);
-    center.addObserver(this, &VTRgnGuiBoard::onHintChanged, NOTIFY_HINT_CHANGED);
-    center.addObserver(this, &VTRgnGuiBoard::onSelectedCellChanged, NOTIFY_SELECTED_CHANGED);
-    center.addObserver(this, &VTRgnGuiBoard::onActionUndo, NOTIFY_ACTION_UNDO);
-    center.addObserver(this, &VTRgnGuiBoard::onActionRedo, NOTIFY_ACTION_REDO);
-    center.addObserver(this, &VTRgnGuiBoard::onActionRestart, NOTIFY_ACTION_RESTART);
-    center.addObserver(this, &VTRgnGuiBoard::onActionShowSolution, NOTIFY_ACTION_SHOW_SOLUTION);
-    center.addObserver(this, &VTRgnGuiBoard::onActionCheckPuzzle, NOTIFY_ACTION_CHECK_PUZZLE);
-    center.addObserver(this, &VTRgnGuiBoard::onPanesStateChange, NOTIFY_ACTION_PANES_STATE_CHANGE);
-    center.addObserver(this, &VTRgnGuiBoard::onRulersStateChange,
-                       NOTIFY_ACTION_RULERS_STATE_CHANGE);
+    for (const auto& [name, handler] : observers) {
+        center.addObserver(
+            regionObserverKey(), name,
+            [this, handler = handler](engine::RefObject* object) { (this->*handler)(object); });
+    }
+}
+
+void VTRgnGuiBoard::removeAllObservers() {
+    VTGenGuiBoard::removeAllObservers();
+    engine::NotificationCenter::shared().removeAllObservers(regionObserverKey());
 }
 
 void VTRgnGuiBoard::initializeGui() {

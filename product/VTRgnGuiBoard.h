@@ -89,6 +89,7 @@ public:
     void touchMoved(engine::Touch* touch, engine::RefObject* event) override;
     void touchEnded(engine::Touch* touch, engine::RefObject* event) override;
     void touchCancelled(engine::Touch* touch, engine::RefObject* event) override;
+    void removeAllObservers() override;
     void setBottomInset(int inset) override;
     void rotateBoardToOrientation() override;
     engine::Size getBoardSize() const override;
@@ -301,6 +302,7 @@ private:
     const engine::SceneNode* paneUnder(const engine::Point& point) const;
 
     // Construction (VTRgnGuiBoard.cpp).
+    const void* regionObserverKey() const;
     void registerRegionObservers();
     void buildPaletteColors();
     void createDrawNodes();

@@ -13,6 +13,7 @@
 #include "engine/scene/Screen.h"
 #include "generic/app/GenericApp.h"
 #include "product/VTRgnGuiBoard.h"
+#include "tests/engine/render/HeadlessContext.h"
 #include "tests/support/PuzzleFixture.h"
 
 namespace testing_support {
