@@ -2,15 +2,20 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/AtomicFileWriter.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+
+constexpr const char* kLogTag = "FileStore";
 
 std::string withTrailingSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') {
@@ -60,13 +65,17 @@ std::optional<std::string> FileStore::getStringFromFile(const std::string& path)
     if (!isFileExist(path)) {
         return std::nullopt;
     }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
+    if (readHook_) {
+        readHook_(path);
     }
+    // The file was there a moment ago: failing now is an error, not a missing file.
+    std::ifstream stream(path, std::ios::binary);
     std::ostringstream contents;
-    contents << stream.rdbuf();
-    if (stream.bad()) {
+    if (stream) {
+        contents << stream.rdbuf();
+    }
+    if (!stream || stream.bad()) {
+        log(LogPriority::Error, kLogTag, "cannot read %s: %s", path.c_str(), std::strerror(errno));
         return std::nullopt;
     }
     return contents.str();

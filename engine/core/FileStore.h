@@ -2,9 +2,11 @@
 // reads, asset search paths, and writes that all go through AtomicFileWriter.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -22,8 +24,13 @@ public:
     // A regular file (or a link to one) exists at the path.
     bool isFileExist(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
-    // The whole file, or nothing when it cannot be read (missing, a folder, no permission).
+    // The whole file, or nothing when it cannot be read (missing, a folder, no permission); a
+    // file that exists but cannot be read is logged.
     std::optional<std::string> getStringFromFile(const std::string& path) const;
+    // Test hook: runs between the existence test and the read of every file read, so that a test
+    // can take the file away in between. An empty hook removes it.
+    using ReadHook = std::function<void(const std::string& path)>;
+    void setReadHook(ReadHook hook) { readHook_ = std::move(hook); }
 
     // Assets (fonts, images) are looked up in the search paths, in order.
     void addSearchPath(const std::string& folder);
@@ -44,6 +51,7 @@ private:
 
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
+    ReadHook readHook_;
 };
 
 }  // namespace engine
