@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8.h"
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 
@@ -18,49 +19,11 @@ namespace engine {
 
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 // Canvases larger than this on a side are cut down rather than allocated.
 constexpr int kMaxCanvasSide = 8192;
 
 int fixedToPixels(FT_Pos value) {
     return static_cast<int>((value + 32) >> 6);
-}
-
-// The length of the sequence a lead byte starts (0: not a lead byte) and its payload bits.
-int sequenceLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead >> 5) == 0x6) {
-        return 2;
-    }
-    if ((lead >> 4) == 0xE) {
-        return 3;
-    }
-    return (lead >> 3) == 0x1E ? 4 : 0;
-}
-
-// Invalid, overlong or truncated sequences become U+FFFD, one per offending byte.
-std::u32string decodeUtf8(std::string_view text) {
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    std::u32string out;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = sequenceLength(lead);
-        bool valid = length > 0 && i + length <= text.size();
-        char32_t code = valid ? lead & kLeadMask[length] : 0;
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        valid = valid && code >= kSmallest[length] && code <= 0x10FFFF &&
-                !(code >= 0xD800 && code <= 0xDFFF);
-        out.push_back(valid ? code : kReplacementCharacter);
-        i += valid ? static_cast<size_t>(length) : 1;
-    }
-    return out;
 }
 
 struct PlacedGlyph {
