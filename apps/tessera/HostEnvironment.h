@@ -18,6 +18,8 @@ public:
 
     // Runs time on a virtual clock from now on (headless runs), starting at the time of day.
     engine::VirtualClock& useVirtualClock();
+    // Null while time runs on the real clock.
+    engine::VirtualClock* getVirtualClock() const { return clock_.get(); }
     DesktopHostServices& host() { return *host_; }
 
     // $XDG_DATA_HOME/tessera, or ~/.local/share/tessera.

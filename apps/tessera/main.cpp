@@ -3,6 +3,9 @@
 
 #include "apps/tessera/InfoCommand.h"
 #include "apps/tessera/ModelCommand.h"
+#include "apps/tessera/PlayCommand.h"
+#include "apps/tessera/RenderCommand.h"
+#include "apps/tessera/RunCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Tessera, the region puzzle core"};
@@ -10,6 +13,9 @@ int main(int argc, char** argv) {
     int exitStatus = 0;
     InfoCommand::add(app, exitStatus);
     ModelCommand::add(app, exitStatus);
+    RunCommand::add(app, exitStatus);
+    PlayCommand::add(app, exitStatus);
+    RenderCommand::add(app, exitStatus);
     CLI11_PARSE(app, argc, argv);
     return exitStatus;
 }

@@ -6,7 +6,17 @@
 namespace engine {
 
 struct WindowEvent {
-    enum class Kind { Quit, MouseDown, MouseMove, MouseUp, Wheel, Key, Resized };
+    enum class Kind {
+        Quit,
+        MouseDown,
+        MouseMove,
+        MouseUp,
+        Wheel,
+        Key,
+        Resized,
+        FocusLost,
+        FocusGained
+    };
     enum class Button { None, Left, Middle, Right };
 
     Kind kind = Kind::Quit;
@@ -16,8 +26,10 @@ struct WindowEvent {
     float y = 0;
     // Wheel steps, positive away from the user.
     float wheel = 0;
-    // The key's name ("Z", "Escape", "F1"...).
+    // The key's name ("Z", "Escape", "F1"...) and the modifiers held with it.
     std::string key;
+    bool control = false;
+    bool shift = false;
 };
 
 }  // namespace engine

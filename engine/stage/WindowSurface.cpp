@@ -72,6 +72,8 @@ std::optional<WindowEvent> toWindowEvent(const SDL_Event& event) {
             WindowEvent key;
             key.kind = WindowEvent::Kind::Key;
             key.key = SDL_GetKeyName(event.key.keysym.sym);
+            key.control = (event.key.keysym.mod & KMOD_CTRL) != 0;
+            key.shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
             return key;
         }
         default:
@@ -158,6 +160,12 @@ void WindowSurface::swapBuffers() {
     }
 }
 
+void WindowSurface::setTitle(const std::string& title) {
+    if (window_) {
+        SDL_SetWindowTitle(window_, title.c_str());
+    }
+}
+
 std::vector<WindowEvent> WindowSurface::pollEvents() {
     std::vector<WindowEvent> events;
     SDL_Event event;
@@ -169,6 +177,14 @@ std::vector<WindowEvent> WindowSurface::pollEvents() {
             resized.x = frameSize_.width;
             resized.y = frameSize_.height;
             events.push_back(resized);
+        } else if (event.type == SDL_WINDOWEVENT &&
+                   (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
+            WindowEvent focus;
+            focus.kind = event.window.event == SDL_WINDOWEVENT_FOCUS_LOST
+                             ? WindowEvent::Kind::FocusLost
+                             : WindowEvent::Kind::FocusGained;
+            events.push_back(focus);
         } else if (std::optional<WindowEvent> converted = toWindowEvent(event)) {
             events.push_back(*converted);
         }

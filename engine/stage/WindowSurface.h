@@ -25,6 +25,7 @@ public:
 
     // The events that arrived since the last call; a resize also updates the frame size.
     std::vector<WindowEvent> pollEvents();
+    void setTitle(const std::string& title);
 
 private:
     WindowSurface() = default;

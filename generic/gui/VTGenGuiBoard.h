@@ -109,6 +109,7 @@ public:
     void saveGuiDataToXML();
     void alertCursorTip();
 
+    bool isShowingCongratulations() const { return findCongratulations() != nullptr; }
     VTGenGuiCursor* getCursor() const { return cursor_.get(); }
     void setCursor(VTGenGuiCursor* cursor) { cursor_.reset(cursor); }
     const engine::Rect& getCursorBounds() const { return cursorBounds_; }

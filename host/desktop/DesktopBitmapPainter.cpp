@@ -1,6 +1,7 @@
 #include "host/desktop/DesktopBitmapPainter.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -286,4 +287,9 @@ bool DesktopBitmapPainter::drawable(std::string_view name, float density) {
         return true;
     }
     return false;
+}
+
+void DesktopBitmapPainter::releaseCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }

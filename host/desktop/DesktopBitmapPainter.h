@@ -29,4 +29,6 @@ public:
                      float strokeWidth, const engine::Color4F& colour, bool dashed);
     // False for a name the host has no drawable of.
     static bool drawable(std::string_view name, float density);
+    // Gives back the font caches cairo and fontconfig keep for the process.
+    static void releaseCaches();
 };

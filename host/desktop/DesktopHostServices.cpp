@@ -20,6 +20,10 @@ const std::map<std::string, std::string, std::less<>>& englishTexts() {
 DesktopHostServices::DesktopHostServices(DesktopHostOptions options, EventListener listener)
     : options_(options), listener_(std::move(listener)) {}
 
+DesktopHostServices::~DesktopHostServices() {
+    DesktopBitmapPainter::releaseCaches();
+}
+
 void DesktopHostServices::setWindowSize(int width, int height) {
     options_.width = width;
     options_.height = height;

@@ -22,6 +22,7 @@ public:
     using EventListener = std::function<void(const HostEvent& event)>;
 
     DesktopHostServices(DesktopHostOptions options, EventListener listener);
+    ~DesktopHostServices() override;
 
     // The window changed size (the device was turned).
     void setWindowSize(int width, int height);

@@ -1,0 +1,312 @@
+#include "apps/tessera/PlayCommand.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "apps/tessera/HostEventJson.h"
+#include "apps/tessera/Session.h"
+#include "apps/tessera/SessionOptions.h"
+#include "apps/tessera/SwatchBar.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Clock.h"
+#include "engine/core/UserDefaults.h"
+#include "engine/stage/Stage.h"
+#include "engine/stage/WindowSurface.h"
+#include "generic/app/GenericApp.h"
+#include "generic/app/HostBridge.h"
+#include "generic/app/RendererEntry.h"
+#include "generic/app/VTGenPuzzle.h"
+#include "product/RgnHostBridge.h"
+
+using engine::Point;
+using engine::Stage;
+using engine::WindowEvent;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBundledPuzzles = TESSERA_PUZZLES_DIR;
+constexpr const char* kTitle = "Tessera";
+constexpr int kMouseFinger = 0;
+constexpr int kPanFingers[2] = {1, 2};
+constexpr int kPinchFingers[2] = {3, 4};
+constexpr float kPanFingerOffset = 40;
+constexpr float kPinchFingerOffset = 100;
+constexpr float kWheelStepFactor = 1.1f;
+constexpr int kPinchSteps = 5;
+constexpr double kRestartConfirmSeconds = 3;
+
+// The bundled samples, in the order of their folder names.
+std::vector<std::string> bundledPuzzles() {
+    std::vector<std::string> folders;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(kBundledPuzzles, error)) {
+        if (fs::exists(entry.path() / "caf.xml")) {
+            folders.push_back(entry.path().string());
+        }
+    }
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+void togglePreference(const char* key, bool defaultValue) {
+    engine::UserDefaults& defaults = engine::UserDefaults::shared();
+    defaults.setBoolForKey(key, !defaults.getBoolForKey(key, defaultValue));
+    defaults.flush();
+    HostBridge::nativeSettingsChanged();
+}
+
+class Player {
+public:
+    Player(Session& session, engine::WindowSurface& window) : session_(session), window_(window) {}
+
+    // Runs until the window closes or the host is told to leave; the puzzle is saved first.
+    void run() {
+        auto last = std::chrono::steady_clock::now();
+        while (running_) {
+            engine::AutoreleasePool pool;
+            for (const WindowEvent& event : window_.pollEvents()) {
+                handle(event);
+            }
+            running_ = session_.performHostActions() && running_;
+            swatches_.update();
+            reportInset();
+            session_.frame(0);
+            updateTitle();
+            const auto interval = std::chrono::duration<double>(session_.getFrameInterval());
+            std::this_thread::sleep_until(last + interval);
+            last = std::chrono::steady_clock::now();
+        }
+        if (GenericApp* app = GenericApp::shared()) {
+            app->applicationDidEnterBackground();
+        }
+        engine::UserDefaults::shared().flush();
+    }
+
+private:
+    void handle(const WindowEvent& event) {
+        const Point point(event.x, event.y);
+        switch (event.kind) {
+            case WindowEvent::Kind::Quit:
+                running_ = false;
+                break;
+            case WindowEvent::Kind::MouseDown:
+                mouseDown(event, point);
+                break;
+            case WindowEvent::Kind::MouseMove:
+                mouseMove(event, point);
+                break;
+            case WindowEvent::Kind::MouseUp:
+                mouseUp(event, point);
+                break;
+            case WindowEvent::Kind::Wheel:
+                pinch(point, std::pow(kWheelStepFactor, event.wheel));
+                break;
+            case WindowEvent::Kind::Key:
+                key(event);
+                break;
+            case WindowEvent::Kind::Resized:
+                session_.environment().host().setWindowSize(static_cast<int>(event.x),
+                                                            static_cast<int>(event.y));
+                rendererRotate(static_cast<int>(event.x), static_cast<int>(event.y));
+                break;
+            case WindowEvent::Kind::FocusLost:
+                if (GenericApp::shared()) {
+                    GenericApp::shared()->applicationDidEnterBackground();
+                }
+                break;
+            case WindowEvent::Kind::FocusGained:
+                if (GenericApp::shared()) {
+                    GenericApp::shared()->applicationWillEnterForeground();
+                }
+                break;
+        }
+    }
+
+    void mouseDown(const WindowEvent& event, const Point& point) {
+        if (event.button == WindowEvent::Button::Left) {
+            if (auto colour = swatches_.colourAt(point)) {
+                RgnHostBridge::nativeSetSelectedColor(*colour);
+                return;
+            }
+            fingerDown_ = true;
+            Stage::getInstance().handleTouchBegan(kMouseFinger, point);
+        } else if (event.button == WindowEvent::Button::Right) {
+            panning_ = true;
+            panPoint_ = point;
+            const Point offset(kPanFingerOffset, 0);
+            Stage::getInstance().handleTouchBegan(kPanFingers[0], point - offset);
+            Stage::getInstance().handleTouchBegan(kPanFingers[1], point + offset);
+        }
+    }
+
+    void mouseMove(const WindowEvent&, const Point& point) {
+        if (fingerDown_) {
+            Stage::getInstance().handleTouchMoved(kMouseFinger, point);
+        }
+        if (panning_) {
+            const Point offset(kPanFingerOffset, 0);
+            Stage::getInstance().handleTouchMoved(kPanFingers[0], point - offset);
+            Stage::getInstance().handleTouchMoved(kPanFingers[1], point + offset);
+            panPoint_ = point;
+        }
+    }
+
+    void mouseUp(const WindowEvent& event, const Point& point) {
+        if (event.button == WindowEvent::Button::Left && fingerDown_) {
+            fingerDown_ = false;
+            Stage::getInstance().handleTouchEnded(kMouseFinger, point);
+        } else if (event.button == WindowEvent::Button::Right && panning_) {
+            panning_ = false;
+            const Point offset(kPanFingerOffset, 0);
+            Stage::getInstance().handleTouchEnded(kPanFingers[1], panPoint_ + offset);
+            Stage::getInstance().handleTouchEnded(kPanFingers[0], panPoint_ - offset);
+        }
+    }
+
+    // Two fingers around the pointer spread (or close) by the factor.
+    void pinch(const Point& point, float factor) {
+        Stage& stage = Stage::getInstance();
+        const Point start(kPinchFingerOffset, 0);
+        stage.handleTouchBegan(kPinchFingers[0], point - start);
+        stage.handleTouchBegan(kPinchFingers[1], point + start);
+        Point reached = start;
+        for (int i = 1; i <= kPinchSteps; ++i) {
+            reached = start * (1 + (factor - 1) * static_cast<float>(i) / kPinchSteps);
+            stage.handleTouchMoved(kPinchFingers[0], point - reached);
+            stage.handleTouchMoved(kPinchFingers[1], point + reached);
+        }
+        stage.handleTouchEnded(kPinchFingers[1], point + reached);
+        stage.handleTouchEnded(kPinchFingers[0], point - reached);
+    }
+
+    void key(const WindowEvent& event) {
+        const std::string& name = event.key;
+        if (name == "Escape") {
+            running_ = false;
+        } else if (name == "Z" && event.control && event.shift) {
+            HostBridge::nativeRedo();
+        } else if (name == "Z" && event.control) {
+            HostBridge::nativeUndo();
+        } else if (name == "Y" && event.control) {
+            HostBridge::nativeRedo();
+        } else if (name == "R") {
+            restart();
+        } else if (name == "S") {
+            HostBridge::nativeSolve();
+        } else if (name == "C") {
+            HostBridge::nativeShowErrors();
+        } else if (name == "F") {
+            RgnHostBridge::nativeSetPanesFreeze(!RgnHostBridge::nativeGetPanesFreeze());
+        } else if (name == "P") {
+            togglePreference("Settings-PrecisionCursor", true);
+        } else if (name == "B") {
+            togglePreference("Settings-MarkBlankCells", true);
+        } else if (name == "E") {
+            togglePreference("Settings-ShowErrors", false);
+        } else if (name == "T") {
+            togglePreference("Settings-ShowTime", true);
+        } else if (name == "N") {
+            nextPuzzle(event.shift ? -1 : 1);
+        } else if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+            digit(name[0] - '0', event.shift);
+        }
+    }
+
+    // Shift with 0, 1 or 2 sets the rulers state; 1 to 9 alone choose the colour.
+    static void digit(int value, bool shift) {
+        if (shift && value <= 2) {
+            RgnHostBridge::nativeSetRulersState(value);
+        } else if (!shift && value >= 1) {
+            RgnHostBridge::nativeSetSelectedColor(value);
+        }
+    }
+
+    void restart() {
+        const double now = engine::Clock::current().now();
+        if (now - restartAsked_ <= kRestartConfirmSeconds) {
+            restartAsked_ = -kRestartConfirmSeconds;
+            HostBridge::nativeRestart();
+            return;
+        }
+        restartAsked_ = now;
+    }
+
+    void nextPuzzle(int step) {
+        const int index = session_.getPuzzleIndex() + step;
+        if (index >= 0 && index < session_.getVolume().size()) {
+            session_.switchPuzzle(index);
+        }
+    }
+
+    void reportInset() {
+        const int inset = swatches_.isShown() ? SwatchBar::kHeight : 0;
+        if (inset != HostBridge::nativeGetBottomInset() && HostBridge::isPuzzleMatch()) {
+            HostBridge::nativeSetBottomInset(inset);
+        }
+    }
+
+    void updateTitle() {
+        std::string title = kTitle;
+        VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
+        if (puzzle && puzzle->getHeader() && puzzle->getHeader()->getName()) {
+            title += " - " + puzzle->getHeader()->getName()->getString();
+        }
+        if (engine::Clock::current().now() - restartAsked_ <= kRestartConfirmSeconds) {
+            title += " - press R again to restart";
+        } else if (HostBridge::nativeIsSolved()) {
+            title += " - solved";
+        }
+        if (title != title_) {
+            title_ = title;
+            window_.setTitle(title);
+        }
+    }
+
+    Session& session_;
+    engine::WindowSurface& window_;
+    SwatchBar swatches_;
+    bool running_ = true;
+    bool fingerDown_ = false;
+    bool panning_ = false;
+    Point panPoint_;
+    double restartAsked_ = -kRestartConfirmSeconds;
+    std::string title_;
+};
+
+int play(SessionOptions options) {
+    if (options.puzzles.empty()) {
+        options.puzzles = bundledPuzzles();
+    }
+    auto window = engine::WindowSurface::create(
+        kTitle,
+        engine::Size(static_cast<float>(options.width), static_cast<float>(options.height)));
+    if (!window) {
+        std::cerr << "tessera play: no window (is there a display?)" << std::endl;
+        return 1;
+    }
+    Session session(options, printHostEvent);
+    if (auto error = session.start(window.get())) {
+        std::cerr << "tessera play: " << *error << std::endl;
+        return 1;
+    }
+    Player(session, *window).run();
+    return 0;
+}
+
+}  // namespace
+
+void PlayCommand::add(CLI::App& app, int& exitStatus) {
+    CLI::App* command = app.add_subcommand("play", "Play in a window");
+    auto options = std::make_shared<SessionOptions>();
+    addSessionOptions(*command, *options);
+    command->add_option("PUZZLE", options->puzzles,
+                        "caf.xml files or folders (default: the bundled puzzles)");
+    command->callback([options, &exitStatus] { exitStatus = play(*options); });
+}

@@ -1,0 +1,155 @@
+#include "apps/tessera/Session.h"
+
+#include <cmath>
+
+#include "engine/core/FileStore.h"
+#include "engine/stage/Stage.h"
+#include "generic/app/GenericApp.h"
+#include "generic/app/HostBridge.h"
+#include "generic/app/RendererEntry.h"
+#include "generic/app/VTGenPuzzle.h"
+#include "product/RgnHostBridge.h"
+#include "product/VTRgnGuiBoard.h"
+
+using engine::Point;
+using engine::Stage;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kAssetsFolder = TESSERA_ASSETS_DIR;
+
+json positionOf(const VTGenModelPosition* position) {
+    if (!position) {
+        return json::array();
+    }
+    return json::array({position->getRow(), position->getCol()});
+}
+
+}  // namespace
+
+Session::Session(const SessionOptions& options, EventListener listener)
+    : options_(options), listener_(std::move(listener)) {
+    DesktopHostOptions host;
+    host.density = options.density;
+    host.tablet = options.tablet;
+    host.width = options.width;
+    host.height = options.height;
+    environment_ = std::make_unique<HostEnvironment>(
+        options.dataDir, host, [this](const HostEvent& event) { onHostEvent(event); });
+    engine::FileStore::getInstance().addSearchPath(kAssetsFolder);
+}
+
+Session::~Session() {
+    destroyApplication();
+    engine::GlSurface::setShared(nullptr);
+}
+
+std::optional<std::string> Session::start(engine::GlSurface* surface) {
+    if (auto error = volume_.install(options_.puzzles)) {
+        return error;
+    }
+    engine::GlSurface::setShared(surface);
+    HostBridge::nativeSetPuzzleParams(volume_.getPuzzleIds().front(), PuzzleVolume::kVolumeId, 0,
+                                      volume_.size());
+    rendererInit(options_.width, options_.height);
+    return std::nullopt;
+}
+
+double Session::getFrameInterval() const {
+    return Stage::getInstance().getAnimationInterval();
+}
+
+void Session::frame(double seconds) {
+    if (engine::VirtualClock* clock = environment_->getVirtualClock()) {
+        clock->advance(seconds);
+    }
+    Stage::getInstance().drawFrame();
+}
+
+void Session::onHostEvent(const HostEvent& event) {
+    if (listener_) {
+        listener_(event);
+    }
+    if (event.name == "prev" || event.name == "next" || event.name == "exit") {
+        pendingActions_.push_back(event.name);
+    }
+}
+
+bool Session::performHostActions() {
+    std::vector<std::string> actions;
+    actions.swap(pendingActions_);
+    for (const std::string& action : actions) {
+        if (action == "exit") {
+            exitRequested_ = true;
+        } else {
+            const int step = action == "next" ? 1 : -1;
+            const int index = puzzleIndex_ + step;
+            if (index >= 0 && index < volume_.size()) {
+                switchPuzzle(index);
+            }
+        }
+    }
+    return !exitRequested_;
+}
+
+void Session::switchPuzzle(int index) {
+    puzzleIndex_ = index;
+    HostBridge::nativeSetPuzzleParams(volume_.getPuzzleIds().at(static_cast<size_t>(index)),
+                                      PuzzleVolume::kVolumeId, index, volume_.size());
+}
+
+VTRgnGuiBoard* Session::board() const {
+    return engine::as<VTRgnGuiBoard>(HostBridge::guiBoardSceneBoard());
+}
+
+Point Session::windowCentre() const {
+    const engine::Size window = Stage::getInstance().getWinSize();
+    return Point(window.width / 2, window.height / 2);
+}
+
+std::optional<Point> Session::windowPointOfCell(int row, int col) const {
+    VTRgnGuiBoard* shown = board();
+    if (!shown) {
+        return std::nullopt;
+    }
+    VTGenModelPosition* position = VTGenModelPosition::create(row, col);
+    const bool clue = row < 0 || col < 0;
+    const Point local =
+        clue ? shown->getHintCenterByPosition(position) : shown->getCellCenterByPosition(position);
+    const Point world = shown->convertToWorldSpace(local);
+    return Point(world.x, Stage::getInstance().getWinSize().height - world.y);
+}
+
+json Session::state() const {
+    VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
+    VTGenModelBoard* model = puzzle ? puzzle->getBoard() : nullptr;
+    json cells = json::array();
+    for (int row = 0; model && row < model->getRowsCount(); ++row) {
+        json line = json::array();
+        for (int col = 0; col < model->getColsCount(); ++col) {
+            line.push_back(model->getCellCurrent(model->getCellIndex(row, col)));
+        }
+        cells.push_back(std::move(line));
+    }
+    VTRgnGuiBoard* shown = board();
+    return {{"puzzleId", puzzle ? puzzle->getPuzzleId()->getString() : ""},
+            {"solved", HostBridge::nativeIsSolved()},
+            {"cleared", HostBridge::nativeIsCleared()},
+            {"errors", HostBridge::nativeGetErrorsCount()},
+            {"hasUndo", HostBridge::nativeHasUndo()},
+            {"hasRedo", HostBridge::nativeHasRedo()},
+            {"playTime", HostBridge::nativeGetPlayTime()},
+            {"cells", std::move(cells)},
+            {"selected", positionOf(model ? model->getSelectedCell() : nullptr)},
+            {"cursor", positionOf(shown ? shown->getCursorPosition() : nullptr)},
+            {"scale", shown ? shown->getScale() : 0},
+            {"position",
+             shown ? json::array({shown->getPositionX(), shown->getPositionY()}) : json::array()},
+            {"rulersState", RgnHostBridge::nativeGetRulersState()},
+            {"panesFreeze", RgnHostBridge::nativeGetPanesFreeze()},
+            {"bottomInset", HostBridge::nativeGetBottomInset()},
+            {"selectedColor", RgnHostBridge::nativeGetSelectedColor()},
+            {"congratulations", shown && shown->isShowingCongratulations()},
+            {"drawCalls", Stage::getInstance().getDrawCallCount()}};
+}

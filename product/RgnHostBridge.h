@@ -1,0 +1,22 @@
+// The product's part of the host's commands: the frozen panes, the rulers state and the colour
+// that painting applies, on the region board view of the board scene. Like every puzzle command,
+// each acts only when the host's puzzle is the one loaded.
+#pragma once
+
+class VTRgnGuiBoard;
+
+class RgnHostBridge {
+public:
+    RgnHostBridge() = delete;
+
+    static bool nativeGetPanesFreeze();
+    static void nativeSetPanesFreeze(bool freeze);
+    static int nativeGetRulersState();
+    static void nativeSetRulersState(int state);
+    // A palette colour id of 1 or more; anything else is refused (logged).
+    static void nativeSetSelectedColor(int colorIndex);
+    static int nativeGetSelectedColor();
+
+    // The region board view of the board scene when the host's puzzle is loaded; else null.
+    static VTRgnGuiBoard* matchedBoard();
+};
