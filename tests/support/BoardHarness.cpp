@@ -90,6 +90,8 @@ HarnessApplication::HarnessApplication() {
 BoardHarness::BoardHarness(const BoardSettings& settings) {
     const engine::Size window(kBoardWindowWidth, kBoardWindowHeight);
     host().onCall = paint;
+    // A classic phone: at density 2 this window would leave the solved overlay no room.
+    host().density = 1;
     HeadlessContext::surface()->setFrameSize(window);
     Stage& stage = Stage::getInstance();
     stage.setSurface(HeadlessContext::surface());
