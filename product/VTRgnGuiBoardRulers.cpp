@@ -80,8 +80,8 @@ void VTRgnGuiBoard::configureRulers() {
         ruler->setCropNode(crop);
         ruler->setCropEnabled(true);
     }
-    rowRuler_->setPosition(fromBoard(rowRuler_->getParent(), Point(o.x, c.y)));
-    colRuler_->setPosition(fromBoard(colRuler_->getParent(), Point(c.x, o.y)));
+    // The board rulers stay where the view state (or its reset) put them: placing them at the
+    // cursor here would throw the saved crossing away.
 
     if (!leftPaneRuler_) {
         leftPaneRuler_.reset(VTRgnRulerNode::create(

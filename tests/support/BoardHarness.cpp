@@ -133,6 +133,9 @@ VTRgnGuiBoard* BoardHarness::openText(const std::string& puzzleId, const std::st
 
 // As the application: the background layer below, the board above, on a screen of their own.
 VTRgnGuiBoard* BoardHarness::show(const std::string& puzzleId) {
+    if (board_) {
+        board_->removeAllObservers();
+    }
     fixture_.load(puzzleId);
     screen_.reset(engine::Screen::create());
     screen_->addChild(application_.createBackgroundLayer(), -1, -1);

@@ -51,7 +51,8 @@ public:
     // returns. Null when no board could be made.
     VTRgnGuiBoard* open(const PuzzleSpec& spec);
     VTRgnGuiBoard* openText(const std::string& puzzleId, const std::string& cafXml);
-    // Shows the puzzle whose files the test has already put in place.
+    // Shows the puzzle whose files the test has already put in place; called again, it loads the
+    // puzzle anew on a new board, as the application does when a puzzle is reopened.
     VTRgnGuiBoard* show(const std::string& puzzleId);
     VTRgnGuiBoard* board() const { return board_.get(); }
     VTRgnModelBoard* model() const { return fixture_.board(); }

@@ -3,9 +3,7 @@
 // congratulations overlay.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/NotificationCenter.h"
 #include "generic/model/Notifications.h"
@@ -34,13 +32,6 @@ constexpr double kAfterDelay = 0.8;
 
 void postHostCommand(const char* name) {
     engine::NotificationCenter::shared().postNotification(name);
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -186,7 +177,8 @@ TEST(BoardDisplay, SolvedAnimationEndsInTheOverlay) {
 TEST(BoardDisplay, SamplePuzzleSolvedByTaps) {
     BoardHarness harness;
     VTRgnGuiBoard* board = harness.openText(
-        "RGN00001", readFile(std::string(TESSERA_SOURCE_DIR) + "/puzzles/01-heart/caf.xml"));
+        "RGN00001",
+        testing_support::readFile(testing_support::sourcePath("puzzles/01-heart/caf.xml")));
     ASSERT_NE(board, nullptr);
     VTRgnModelBoard* model = harness.model();
     std::set<int> tapped;
