@@ -9,6 +9,7 @@
 #include "engine/stage/Stage.h"
 #include "generic/app/GenericApp.h"
 #include "generic/app/HostBridge.h"
+#include "generic/app/VTAppUtils.h"
 #include "generic/app/VTChangeNotifier.h"
 #include "generic/app/VTGenPuzzle.h"
 #include "generic/gui/VTGenGuiBoard.h"
@@ -92,6 +93,7 @@ void rendererRotate(int width, int height) {
 }
 
 void destroyApplication() {
+    VTAppUtils::cancelAllPerformSelectors();
     Stage::getInstance().end();
     Stage::getInstance().setSurface(nullptr);
     VTGenPuzzle::unloadMainPuzzle();

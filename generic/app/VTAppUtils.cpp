@@ -59,6 +59,10 @@ void VTAppUtils::cancelPerformSelector(int tag) {
     }
 }
 
+void VTAppUtils::cancelAllPerformSelectors() {
+    actionsNode()->stopAllActions();
+}
+
 ObjectArray* VTAppUtils::stringComponentsSeparatedByString(std::string_view text, char separator) {
     ObjectArray* components = ObjectArray::create();
     size_t start = 0;

@@ -34,6 +34,8 @@ public:
                    tag);
     }
     static void cancelPerformSelector(int tag);
+    // Takes back every pending call (the application is going away).
+    static void cancelAllPerformSelectors();
 
     // Cuts at every separator character and drops the empty pieces.
     static engine::ObjectArray* stringComponentsSeparatedByString(std::string_view text,

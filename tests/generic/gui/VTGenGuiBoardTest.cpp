@@ -12,6 +12,7 @@
 #include "generic/gui/VTGenGuiCongratulations.h"
 #include "generic/model/Notifications.h"
 #include "tests/engine/render/HeadlessContext.h"
+#include "tests/support/BitmapReplies.h"
 #include "tests/support/NotificationJournal.h"
 #include "tests/support/PuzzleFixture.h"
 
@@ -46,24 +47,6 @@ public:
     bool handleTapGesture(const Point&) override { return true; }
     bool handleEndGesture(const Point&) override { return true; }
 };
-
-// Answers every drawable with a 40 x 20 bitmap and every rounded rectangle with its own size.
-void replyWithBitmaps(testing_support::RecordingHostServices& host) {
-    host.onCall = [](const testing_support::HostCall& call) {
-        int width = 0, height = 0;
-        if (call.method == "createDrawableBitmap") {
-            width = 40;
-            height = 20;
-        } else if (call.method == "createRoundedRectBitmapFillStroke") {
-            width = std::stoi(call.arguments[2]);
-            height = std::stoi(call.arguments[3]);
-        } else {
-            return;
-        }
-        std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 4), 255);
-        nativeInitBitmapDC(width, height, pixels.data(), pixels.size());
-    };
-}
 
 class VTGenGuiBoardTest : public ::testing::Test {
 protected:
@@ -217,7 +200,7 @@ TEST_F(VTGenGuiBoardTest, RestartResetsTheViewAndRewritesTheFile) {
 }
 
 TEST_F(VTGenGuiBoardTest, SolvedPuzzleOpensAtTheMinimumZoomWithTheOverlay) {
-    replyWithBitmaps(fixture.host());
+    testing_support::replyWithPlainBitmaps(fixture.host());
     show(spec);
     for (int cell : {0, 5, 6, 11}) {
         fixture.board()->setCellCurrent(cell, 1, false, nullptr);
@@ -237,7 +220,7 @@ TEST_F(VTGenGuiBoardTest, SolvedPuzzleOpensAtTheMinimumZoomWithTheOverlay) {
 }
 
 TEST_F(VTGenGuiBoardTest, OverlayShowsThePlayTimeAndTheNavigation) {
-    replyWithBitmaps(fixture.host());
+    testing_support::replyWithPlainBitmaps(fixture.host());
     fixture.host().localizedStrings["AllCongratulationsTimerMessage"] = "%d|%d|%d";
     show(spec);
     fixture.clock().advance(3725);
@@ -269,7 +252,7 @@ TEST_F(VTGenGuiBoardTest, OverlayShowsThePlayTimeAndTheNavigation) {
 }
 
 TEST_F(VTGenGuiBoardTest, NavigationStopsAtTheEndsOfTheVolumeAndWeeklyBonusHasNone) {
-    replyWithBitmaps(fixture.host());
+    testing_support::replyWithPlainBitmaps(fixture.host());
     index = 0;
     volumeSize = 1;
     show(spec);
@@ -291,7 +274,7 @@ TEST_F(VTGenGuiBoardTest, HostFormatThatDoesNotFitFallsBack) {
 }
 
 TEST_F(VTGenGuiBoardTest, ShowingTheOverlayForAnotherPuzzleChangesNothing) {
-    replyWithBitmaps(fixture.host());
+    testing_support::replyWithPlainBitmaps(fixture.host());
     show(spec);
     auto* other = engine::newObject<VTGenPuzzle>();
     board->showCongratulations(other);
