@@ -2,6 +2,8 @@
 // a region, and every region takes the colour the table gives its character.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -44,5 +46,14 @@ inline bool near(const engine::Pixel& pixel, const engine::Color3B& expected, in
 inline bool isDark(const engine::Pixel& pixel) {
     return pixel.r < 100 && pixel.g < 100 && pixel.b < 100;
 }
+
+// Board points come back through the scene's transforms: equal to a hundredth of a point.
+#define EXPECT_POINT_NEAR(actual, expected)                 \
+    do {                                                    \
+        const engine::Point actualPoint = (actual);         \
+        const engine::Point expectedPoint = (expected);     \
+        EXPECT_NEAR(actualPoint.x, expectedPoint.x, 0.01f); \
+        EXPECT_NEAR(actualPoint.y, expectedPoint.y, 0.01f); \
+    } while (false)
 
 }  // namespace board_tests

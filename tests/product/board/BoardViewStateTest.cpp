@@ -36,13 +36,9 @@ void putViewState(BoardHarness& harness, const PuzzleSpec& spec, const std::stri
                                "<?xml version=\"1.0\"?>\n<gui>" + gui + "</gui>\n");
 }
 
-// The rulers cross at the centre of the cell (positions go through the scene's transforms).
 void expectCrossingAt(const VTRgnGuiBoard* board, int row, int col) {
     engine::RefPtr<VTGenModelPosition> cell(VTGenModelPosition::create(row, col));
-    const Point centre = board->getCursorCenterByPosition(cell.get());
-    const Point crossing = board->getRulersCrossPoint();
-    EXPECT_NEAR(crossing.x, centre.x, 0.01f);
-    EXPECT_NEAR(crossing.y, centre.y, 0.01f);
+    EXPECT_POINT_NEAR(board->getRulersCrossPoint(), board->getCursorCenterByPosition(cell.get()));
 }
 
 }  // namespace
