@@ -6,6 +6,7 @@
 #include "generic/model/Notifications.h"
 #include "tests/product/board/BoardPuzzles.h"
 #include "tests/support/BoardHarness.h"
+#include "tests/support/LogCapture.h"
 
 using board_tests::regionPuzzle;
 using engine::Point;
@@ -156,4 +157,72 @@ TEST(BoardGestures, PanStartingOnAFrozenPaneDoesNotMoveTheBoard) {
     EXPECT_EQ(board->getPosition(), start);
     harness.twoFingerPan(harness.cellPoint(4, 4), Point(-60, 60));
     EXPECT_NE(board->getPosition(), start);
+}
+
+// A long press paints as a tap does, once, when it fires.
+TEST(BoardGestures, LongPressActsAsATap) {
+    BoardHarness harness(BoardSettings{.markBlankCells = false});
+    VTRgnGuiBoard* board = harness.open(puzzleOfSingleCells({"11", "11"}));
+    ASSERT_NE(board, nullptr);
+    const Point cell = harness.cellPoint(1, 0);
+    harness.down(1, cell);
+    harness.wait(0.3);
+    EXPECT_EQ(harness.model()->getCellCurrent(2), kUndecided);
+    harness.wait(0.1);
+    EXPECT_EQ(harness.model()->getCellCurrent(2), kRed);
+    harness.up(1, cell);
+    harness.frames(1);
+    EXPECT_EQ(harness.model()->getCellCurrent(2), kRed);
+}
+
+// A cancelled touch still taps; the next touch then starts from its own point.
+TEST(BoardGestures, CancelledTouchEndsTheSequence) {
+    BoardHarness harness(BoardSettings{.markBlankCells = false});
+    VTRgnGuiBoard* board = harness.open(puzzleOfSingleCells({"11", "11"}));
+    ASSERT_NE(board, nullptr);
+    harness.down(1, harness.cellPoint(0, 0));
+    harness.cancel(1, harness.cellPoint(0, 0));
+    harness.frames(1);
+    ASSERT_EQ(harness.model()->getCellCurrent(0), kRed);
+    harness.tapCell(1, 1);
+    EXPECT_EQ(harness.model()->getCellCurrent(3), kRed);
+    EXPECT_EQ(harness.model()->getCellCurrent(0), kRed);
+}
+
+// With the rulers on, a drag that starts on the row ruler moves it (and the cursor) to another
+// row; nothing is painted and the board stays where it is.
+TEST(BoardGestures, DraggingTheRowRuler) {
+    BoardHarness harness(BoardSettings{.markBlankCells = false});
+    VTRgnGuiBoard* board = harness.open(puzzleOfSingleCells({"1111", "1111", "1111", "1111"}));
+    ASSERT_NE(board, nullptr);
+    board->setRulersState(1);
+    harness.frames(1);
+    ASSERT_TRUE(board->getCursorPosition()->isEqualToPosition(1, 1));
+    const Point start = board->getPosition();
+    const float cell = 32 * board->getScale();
+    harness.drag(harness.cellPoint(1, 3), harness.cellPoint(1, 3) + Point(0, 2 * cell));
+    EXPECT_TRUE(board->getCursorPosition()->isEqualToPosition(3, 1));
+    EXPECT_EQ(board->getPosition(), start);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(harness.model()->getCellCurrent(i), kUndecided) << "cell " << i;
+    }
+}
+
+// Painting uses the selected palette colour; only palette colours of 1 or more are taken.
+TEST(BoardGestures, SelectedColour) {
+    BoardHarness harness(BoardSettings{.markBlankCells = false});
+    testing_support::PuzzleSpec spec = puzzleOfSingleCells({"12", "21"});
+    VTRgnGuiBoard* board = harness.open(spec);
+    ASSERT_NE(board, nullptr);
+    board->setSelectedColorIndex(2);
+    harness.tapCell(0, 1);
+    EXPECT_EQ(harness.model()->getCellCurrent(1), 2);
+    testing_support::LogCapture log;
+    for (int refused : {0, -1, 3}) {
+        board->setSelectedColorIndex(refused);
+        EXPECT_EQ(board->getSelectedColorIndex(), 2);
+    }
+    EXPECT_TRUE(log.contains("colour 3 is not a palette colour"));
+    engine::NotificationCenter::shared().postNotification(NOTIFY_ACTION_RESTART);
+    EXPECT_EQ(board->getSelectedColorIndex(), 1);
 }
