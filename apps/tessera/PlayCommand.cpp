@@ -64,7 +64,8 @@ void togglePreference(const char* key, bool defaultValue) {
 
 class Player {
 public:
-    Player(Session& session, engine::WindowSurface& window) : session_(session), window_(window) {}
+    Player(Session& session, engine::WindowSurface& window, std::string screenshot)
+        : session_(session), window_(window), screenshot_(std::move(screenshot)) {}
 
     // Runs until the window closes or the host is told to leave; the puzzle is saved first.
     void run() {
@@ -190,6 +191,8 @@ private:
         const std::string& name = event.key;
         if (name == "Escape") {
             running_ = false;
+        } else if (name == "F12" && !screenshot_.empty()) {
+            Stage::getInstance().saveScreenshot(screenshot_);
         } else if (name == "Z" && event.control && event.shift) {
             HostBridge::nativeRedo();
         } else if (name == "Z" && event.control) {
@@ -278,9 +281,16 @@ private:
     Point panPoint_;
     double restartAsked_ = -kRestartConfirmSeconds;
     std::string title_;
+    std::string screenshot_;
 };
 
-int play(SessionOptions options) {
+struct PlayOptions {
+    SessionOptions session;
+    std::string screenshot;
+};
+
+int play(PlayOptions play) {
+    SessionOptions& options = play.session;
     if (options.puzzles.empty()) {
         options.puzzles = bundledPuzzles();
     }
@@ -296,7 +306,7 @@ int play(SessionOptions options) {
         std::cerr << "tessera play: " << *error << std::endl;
         return 1;
     }
-    Player(session, *window).run();
+    Player(session, *window, play.screenshot).run();
     return 0;
 }
 
@@ -304,9 +314,10 @@ int play(SessionOptions options) {
 
 void PlayCommand::add(CLI::App& app, int& exitStatus) {
     CLI::App* command = app.add_subcommand("play", "Play in a window");
-    auto options = std::make_shared<SessionOptions>();
-    addSessionOptions(*command, *options);
-    command->add_option("PUZZLE", options->puzzles,
+    auto options = std::make_shared<PlayOptions>();
+    addSessionOptions(*command, options->session);
+    command->add_option("--screenshot", options->screenshot, "the file F12 writes the window to");
+    command->add_option("PUZZLE", options->session.puzzles,
                         "caf.xml files or folders (default: the bundled puzzles)");
     command->callback([options, &exitStatus] { exitStatus = play(*options); });
 }
