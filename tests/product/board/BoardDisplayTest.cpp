@@ -173,6 +173,24 @@ TEST(BoardDisplay, SolvedAnimationEndsInTheOverlay) {
     EXPECT_TRUE(near(cell(1, 0), Color3B::white()));
 }
 
+// A board opened already solved shows the finished picture and the overlay at once.
+TEST(BoardDisplay, OpenedSolvedShowsThePictureDirectly) {
+    BoardHarness harness;
+    const PuzzleSpec spec = puzzleOfSingleCells({"10", "01"});
+    ASSERT_NE(harness.open(spec), nullptr);
+    postHostCommand(NOTIFY_ACTION_SHOW_SOLUTION);
+    harness.wait(0.7);
+    harness.fixture().close();
+    VTRgnGuiBoard* board = harness.show(spec.puzzleId());
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(harness.model()->getIsSolved());
+    EXPECT_EQ(board->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(board->getIsCongratulationsShown());
+    auto frame = harness.capture();
+    EXPECT_TRUE(near(harness.pixelAt(*frame, Point(16, 48)), Color3B::black()));
+    EXPECT_TRUE(near(harness.pixelAt(*frame, Point(48, 48)), Color3B::white()));
+}
+
 // The sample puzzle played to its end by taps alone: one tap on every colour region.
 TEST(BoardDisplay, SamplePuzzleSolvedByTaps) {
     BoardHarness harness;

@@ -150,6 +150,40 @@ TEST(BoardRulers, FrozenRowCluesStayAtTheWindowEdge) {
     EXPECT_EQ(board->getLeftPaneNode()->getPositionX(), 0);
 }
 
+// Frozen with the bottom of the board in view, the column clues stay boardMargin below the
+// window's top edge, above the grid.
+TEST(BoardRulers, FrozenColumnCluesStayAtTheWindowTop) {
+    BoardHarness harness;
+    VTRgnGuiBoard* board = harness.open(puzzleOfSingleCells(checkerboard(14)));
+    ASSERT_NE(board, nullptr);
+    board->zoom(board->getMaxZoom(), Point::zero());
+    board->setPanesFreeze(true);
+    board->pan(Point(0, 10000), nullptr);
+    VTRgnGuiBoardDrawNode* pane = board->getTopPaneNode();
+    const Point paneTop = board->convertToWorldSpace(Point(0, pane->getPositionY()));
+    EXPECT_NEAR(paneTop.y, testing_support::kBoardWindowHeight - board->getBoardMargin(), 0.01f);
+    EXPECT_EQ(pane->getZOrder(), 333);
+    const Point paneBottom = pane->convertToWorldSpace(board->getCellsOrigin());
+    EXPECT_NEAR(board->convertToWorldSpace(board->getGridVisibleBounds().origin).y +
+                    board->getGridVisibleBounds().size.height * board->getScale(),
+                paneBottom.y, 0.01f);
+}
+
+// Without frozen panes the precision cursor moves on from the grid into the row clues, where the
+// row-clue cursor takes over, and snaps to the clue's centre.
+TEST(BoardRulers, PrecisionCursorEntersTheRowClues) {
+    BoardHarness harness(BoardSettings{.precisionCursor = true});
+    VTRgnGuiBoard* board = harness.open(puzzleOfSingleCells(checkerboard(5)));
+    ASSERT_NE(board, nullptr);
+    const float cell = 32 * board->getScale();
+    const Point from = harness.cellPoint(4, 4);
+    harness.drag(from, from - Point(3 * cell, 0));
+    EXPECT_TRUE(board->getCursorPosition()->isEqualToPosition(2, -1));
+    EXPECT_EQ(board->getCursor(), board->getLeftPaneCursor());
+    EXPECT_POINT_NEAR(board->getCursorBoardPoint(), centreOf(board, 2, -1));
+    EXPECT_EQ(board->getColRuler()->getParent(), board->getLeftPaneNode());
+}
+
 // The precision cursor moves with the finger, wherever it touches, and snaps to a cell centre.
 TEST(BoardRulers, PrecisionCursorFollowsTheDragAndSnaps) {
     BoardHarness harness(BoardSettings{.precisionCursor = true});
