@@ -188,6 +188,8 @@ bool VTRgnGuiBoard::init() {
     buildPaletteColors();
     selectedColorIndex_ = 1;
     if (!hintTextures_ || paletteColors_.empty() || !changedCells_) {
+        engine::log(engine::LogPriority::Error, VTAppUtils::getLogTag(),
+                    "VTRgnGuiBoard: the puzzle has no palette; no view");
         return false;
     }
     updatePreferences();

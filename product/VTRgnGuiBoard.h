@@ -349,7 +349,7 @@ private:
                                         const engine::Point& cursor) const;
     VTGenModelPosition* positionAfterMove(const engine::Point& point,
                                           const engine::Point& cursor) const;
-    void placeCursorAt(const VTGenModelPosition* position, const engine::Point& point);
+    void placeCursorAt(VTGenModelPosition* position, const engine::Point& point);
     VTRgnSquareCursor* cursorForPosition(const VTGenModelPosition* position) const;
     VTRgnSquareCursor* squareCursor() const;
     float firstVisibleColumnCentre() const;
@@ -359,7 +359,6 @@ private:
     engine::Point keepLockedRulerCoordinates(const engine::Point& point,
                                              const engine::Point& cursor,
                                              const engine::Point& crossing) const;
-    VTRgnGuiBoardDrawNode* cursorParent() const;
 
     // Gestures (VTRgnGuiBoardGestures.cpp).
     void restartTapCycle();

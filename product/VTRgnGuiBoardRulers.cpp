@@ -504,10 +504,6 @@ void VTRgnGuiBoard::snapCursorToRulers() {
 
 // Cursor movement.
 
-VTRgnGuiBoardDrawNode* VTRgnGuiBoard::cursorParent() const {
-    return cursor_ ? engine::as<VTRgnGuiBoardDrawNode>(cursor_->getParent()) : nullptr;
-}
-
 VTRgnSquareCursor* VTRgnGuiBoard::squareCursor() const {
     return engine::as<VTRgnSquareCursor>(cursor_.get());
 }
@@ -522,8 +518,8 @@ VTRgnSquareCursor* VTRgnGuiBoard::cursorForPosition(const VTGenModelPosition* po
     return boardCursor_.get();
 }
 
-void VTRgnGuiBoard::placeCursorAt(const VTGenModelPosition* position, const Point& point) {
-    cursorPosition_.reset(const_cast<VTGenModelPosition*>(position));
+void VTRgnGuiBoard::placeCursorAt(VTGenModelPosition* position, const Point& point) {
+    cursorPosition_.reset(position);
     VTRgnSquareCursor* cursor = cursorForPosition(position);
     cursor_.reset(cursor);
     cursor->setPosition(fromBoard(cursor->getParent(), point));

@@ -6,6 +6,7 @@
 #include "engine/core/UserDefaults.h"
 #include "tests/product/board/BoardPuzzles.h"
 #include "tests/support/BoardHarness.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Point;
 using testing_support::BoardHarness;
@@ -217,4 +218,19 @@ TEST(BoardRulers, CursorTipShownOnce) {
     EXPECT_EQ(harness.model()->getCellCurrent(12), 1);
     names = harness.host().getCallNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "onNativeAlertCursorTip"), 1);
+}
+
+// Host values no board state stands for are refused with a warning.
+TEST(BoardRulers, StrangeHostValuesAreRefused) {
+    BoardHarness harness;
+    VTRgnGuiBoard* board = harness.open(puzzleOfSingleCells(checkerboard(3)));
+    ASSERT_NE(board, nullptr);
+    board->setRulersState(1);
+    testing_support::LogCapture log;
+    board->setRulersState(5);
+    EXPECT_EQ(board->getRulersState(), 1);
+    board->setBottomInset(-40);
+    EXPECT_EQ(board->getBottomInset(), 0);
+    EXPECT_TRUE(log.contains("rulers state 5 is not 0, 1 or 2"));
+    EXPECT_TRUE(log.contains("bottom inset -40 is negative"));
 }
