@@ -48,8 +48,11 @@ Size viewportScale(const Size& frame, const Size& design, ResolutionPolicy polic
 }  // namespace
 
 Stage& Stage::getInstance() {
-    static Stage stage;
-    return stage;
+    // Never destroyed: at process exit its screens would go after the scheduler and the other
+    // singletons their nodes leave, which may be gone by then (a host that exits without ending
+    // the application first).
+    static Stage* stage = new Stage();
+    return *stage;
 }
 
 void Stage::setSurface(GlSurface* surface) {

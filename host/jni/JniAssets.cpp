@@ -1,0 +1,29 @@
+#include "host/jni/JniAssets.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/FileStore.h"
+#include "engine/core/Log.h"
+#include "host/jni/JniHelper.h"
+
+void JniAssets::addBesideLibrary() {
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<void*>(&JniAssets::addBesideLibrary), &library) == 0 ||
+        !library.dli_fname) {
+        return;
+    }
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::canonical(library.dli_fname, error).parent_path().parent_path() /
+        kFolderName;
+    if (error || !std::filesystem::is_directory(folder, error)) {
+        engine::log(engine::LogPriority::Warn, JniHelper::getLogTag(),
+                    "no %s folder beside the library: fonts and images will be missing",
+                    kFolderName);
+        return;
+    }
+    engine::FileStore::getInstance().addSearchPath(folder.string());
+}

@@ -1,0 +1,21 @@
+// The library's entry: the VM is kept for every later call, the Java host is installed (its
+// methods looked up while the loading class's class loader is at hand) and the assets found.
+#include <jni.h>
+
+#include <memory>
+
+#include "generic/app/HostServices.h"
+#include "host/jni/JniAssets.h"
+#include "host/jni/JniEnvironment.h"
+#include "host/jni/JniHostServices.h"
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    JniEnvironment::setVm(vm);
+    JNIEnv* env = JniEnvironment::getEnv();
+    if (!env) {
+        return JNI_ERR;
+    }
+    HostServices::install(std::make_unique<JniHostServices>(env));
+    JniAssets::addBesideLibrary();
+    return JniEnvironment::kVersion;
+}
