@@ -125,7 +125,9 @@ VTRgnGuiBoard::~VTRgnGuiBoard() {
             node->setWeakDelegate(nullptr);
         }
     }
-    removeAllObservers();
+    // Delayed calls hold the board: none is pending for this one, and those pending belong to
+    // another board.
+    removeRegionObservers();
 }
 
 VTRgnModelBoard* VTRgnGuiBoard::rgnBoard() const {
@@ -244,7 +246,17 @@ void VTRgnGuiBoard::registerRegionObservers() {
     }
 }
 
+// The application detaches a board this way before it loads another puzzle; the board's delayed
+// calls go too, or its blank marks would land in the old puzzle's model after that was saved, and
+// their notifications would reach the new puzzle's observers.
 void VTRgnGuiBoard::removeAllObservers() {
+    removeRegionObservers();
+    for (int tag : {kRulersDisplayTimer, kChangedCellsTimer, kDataRefreshTimer}) {
+        VTAppUtils::cancelPerformSelector(tag);
+    }
+}
+
+void VTRgnGuiBoard::removeRegionObservers() {
     VTGenGuiBoard::removeAllObservers();
     engine::NotificationCenter::shared().removeAllObservers(regionObserverKey());
 }

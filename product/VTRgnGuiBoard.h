@@ -304,6 +304,7 @@ private:
     // Construction (VTRgnGuiBoard.cpp).
     const void* regionObserverKey() const;
     void registerRegionObservers();
+    void removeRegionObservers();
     void buildPaletteColors();
     void createDrawNodes();
     void createBackdrops();

@@ -173,6 +173,24 @@ TEST(BoardDisplay, SolvedAnimationEndsInTheOverlay) {
     EXPECT_TRUE(near(cell(1, 0), Color3B::white()));
 }
 
+// A board detached for another puzzle drops its pending line update: the old puzzle was saved
+// already, and the marks' notifications would reach the new one.
+TEST(BoardDisplay, DetachedBoardDropsItsDelayedMarks) {
+    BoardHarness harness;
+    const PuzzleSpec first = puzzleOfSingleCells({"10", "11"});
+    ASSERT_NE(harness.open(first), nullptr);
+    engine::RefPtr<VTRgnModelBoard> oldModel(harness.model());
+    harness.tapCell(0, 0);  // row 0 is full: its other cell would be marked 0.75 s later
+    PuzzleSpec second = puzzleOfSingleCells({"11", "11"});
+    second.serial = "0002";
+    ASSERT_NE(harness.open(second), nullptr);
+    harness.wait(kAfterDelay);
+    EXPECT_EQ(oldModel->getCellCurrent(1), kUndecided);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(harness.model()->getCellCurrent(i), kUndecided);
+    }
+}
+
 // A board opened already solved shows the finished picture and the overlay at once.
 TEST(BoardDisplay, OpenedSolvedShowsThePictureDirectly) {
     BoardHarness harness;
