@@ -234,3 +234,19 @@ TEST(BoardRulers, StrangeHostValuesAreRefused) {
     EXPECT_TRUE(log.contains("rulers state 5 is not 0, 1 or 2"));
     EXPECT_TRUE(log.contains("bottom inset -40 is negative"));
 }
+
+// Where the rulers cross, the row ruler's band leaves a gap, so the crossing is tinted once.
+TEST(BoardRulers, BandsDoNotOverlapAtTheCrossing) {
+    BoardHarness harness;
+    VTRgnGuiBoard* board = harness.open(puzzleOfSingleCells(checkerboard(5)));
+    ASSERT_NE(board, nullptr);
+    board->setRulersState(1);
+    auto frame = harness.capture();
+    const engine::Pixel crossing = harness.pixelAt(*frame, centreOf(board, 2, 2));
+    const engine::Pixel columnOnly = harness.pixelAt(*frame, centreOf(board, 4, 2));
+    const engine::Pixel rowOnly = harness.pixelAt(*frame, centreOf(board, 2, 0));
+    const engine::Pixel plain = harness.pixelAt(*frame, centreOf(board, 0, 0));
+    EXPECT_NE(columnOnly, plain) << "the bands are drawn";
+    EXPECT_EQ(rowOnly, columnOnly);
+    EXPECT_EQ(crossing, columnOnly);
+}
