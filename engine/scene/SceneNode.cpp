@@ -140,6 +140,12 @@ void SceneNode::sortChildrenIfNeeded() const {
     childrenUnsorted_ = false;
 }
 
+void SceneNode::fillWindow() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Point(0.5f, 0.5f));
+    setContentSize(RenderState::shared().getWinSize());
+}
+
 void SceneNode::setPosition(const Point& position) {
     position_ = position;
 }

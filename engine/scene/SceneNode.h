@@ -126,6 +126,11 @@ public:
     virtual void draw() {}
     virtual void visit();
 
+protected:
+    // Screens and layers: the size of the window, placed by their origin (the anchor point,
+    // the centre, only scales them).
+    void fillWindow();
+
 private:
     void insertChild(SceneNode* child, int zOrder);
     void detachChild(SceneNode* child, bool cleanup);

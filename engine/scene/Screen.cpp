@@ -1,7 +1,5 @@
 #include "engine/scene/Screen.h"
 
-#include "engine/render/RenderState.h"
-
 namespace engine {
 
 Screen* Screen::create() {
@@ -12,9 +10,7 @@ bool Screen::init() {
     if (!SceneNode::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Point(0.5f, 0.5f));
-    setContentSize(RenderState::shared().getWinSize());
+    fillWindow();
     return true;
 }
 

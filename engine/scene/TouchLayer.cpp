@@ -1,7 +1,5 @@
 #include "engine/scene/TouchLayer.h"
 
-#include "engine/render/RenderState.h"
-
 namespace engine {
 
 TouchLayer* TouchLayer::create() {
@@ -12,9 +10,7 @@ bool TouchLayer::init() {
     if (!SceneNode::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Point(0.5f, 0.5f));
-    setContentSize(RenderState::shared().getWinSize());
+    fillWindow();
     return true;
 }
 
