@@ -97,10 +97,6 @@ uint32_t familyColorMid() {
     return app ? app->getFamilyColorMid() : kFallbackFamilyColorMid;
 }
 
-std::optional<int> regionIdFrom(const engine::IntegerObject* region) {
-    return region ? std::optional<int>(region->getValue()) : std::nullopt;
-}
-
 // The main puzzle's palette; null when it has none.
 VTGenFormatPalette* mainPalette() {
     VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
@@ -469,8 +465,8 @@ void VTRgnGuiBoard::buildRegionBorders() {
     const Point& o = cellsOrigin_;
     std::vector<Point> points;
     points.reserve(kRegionBorderCapacity);
-    auto regionAt = [model](int row, int col) {
-        return regionIdFrom(model->getRegionForCellIndex(model->getCellIndex(row, col)));
+    auto regionAt = [this, model](int row, int col) {
+        return regionIdOf(model->getCellIndex(row, col));
     };
     auto exists = [model](int row, int col) {
         return model->getCellIndex(row, col) != model->nullIndex();
