@@ -1,0 +1,34 @@
+package com.vantorgames.generic;
+
+import android.graphics.Point;
+
+/**
+ * The app utilities of a host that lacks getDeviceDensity: placed before the full host on the
+ * class path, it stands in for the full class. The core must log the method as not found and
+ * go on with its fallback density.
+ */
+public final class GenAppUtils {
+    private GenAppUtils() {}
+
+    public static native boolean isRuntimeArch64();
+
+    static String getFamilyName() {
+        return "tessera";
+    }
+
+    static boolean isDeviceTablet() {
+        return false;
+    }
+
+    static void toastMessage(String text) {
+        System.out.println("toast: " + text);
+    }
+
+    static String getLocalizedString(String key) {
+        return key;
+    }
+
+    static Point getDeviceSize() {
+        return new Point(720, 1280);
+    }
+}
