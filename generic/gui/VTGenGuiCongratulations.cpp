@@ -38,6 +38,7 @@ constexpr int kDimOpacity = 100;
 constexpr int kDimTextOpacity = 51;
 constexpr float kNameSizeFactor = 1.1f;
 constexpr float kTabletSideShare = 0.67f;
+constexpr float kSmallestSideShare = 0.25f;
 
 // The overlay's lengths are multiples of u, half a density point.
 struct Units {
@@ -132,6 +133,9 @@ Rect VTGenGuiCongratulations::boundsForWinSize(const Size& win) {
     const Units u = units();
     const float top = u(224), bottom = u(173), margin = u(56);
     float side = std::min(win.height - top - bottom, std::min(win.width, win.height)) - 2 * margin;
+    // A window too small for the overlay's reserve would give a negative square, and with it a
+    // negative zoom that turns the board over; it keeps a quarter of its smaller side instead.
+    side = std::max(side, kSmallestSideShare * std::min(win.width, win.height));
     if (VTAppUtils::isDeviceTablet()) {
         side = std::min(side, kTabletSideShare * std::min(win.width, win.height));
     }

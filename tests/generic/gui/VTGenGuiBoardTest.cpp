@@ -214,6 +214,8 @@ TEST_F(VTGenGuiBoardTest, SolvedPuzzleOpensAtTheMinimumZoomWithTheOverlay) {
     // The solved board fits the overlay's square: bounds (114.5, 254.5, 131, 131) at u = 1.
     const Rect bounds = board->getBoardCongratulationsBoundsForWinSize(Size(360, 640));
     EXPECT_EQ(bounds, Rect(114.5f, 254.5f, 131, 131));
+    // A window too small for the overlay still gives a positive square.
+    EXPECT_FLOAT_EQ(board->getBoardCongratulationsBoundsForWinSize(Size(320, 360)).size.width, 80);
     board->clearCongratulations();
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_TRUE(board->isTouchEnabled());
