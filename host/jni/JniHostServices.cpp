@@ -34,7 +34,7 @@ JniHostServices::JniHostServices(JNIEnv* env) {
         }
         jmethodID id = env->GetStaticMethodID(owner, method.name, method.signature);
         // A method the class lacks raises NoSuchMethodError; its callers log it as not found.
-        if (env->ExceptionCheck()) {
+        if (env->ExceptionCheck() || !id) {
             env->ExceptionClear();
             continue;
         }
