@@ -12,6 +12,7 @@
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "generic/gui/VTGenGuiBoard.h"
 #include "generic/model/Notifications.h"
 #include "host/desktop/DesktopHostServices.h"
 #include "product/VTRgnPuzzleFactory.h"
@@ -46,7 +47,7 @@ FuzzHost& FuzzHost::get() {
     return host;
 }
 
-FuzzHost::FuzzHost() {
+FuzzHost::FuzzHost() : clock_(kClockStart) {
     std::string pattern = scratchBase() + "/tessera-fuzz-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         std::perror("tessera fuzz: no scratch folder");
@@ -55,8 +56,7 @@ FuzzHost::FuzzHost() {
     root_ = pattern + "/";
     engine::FileStore::getInstance().setWritablePath(root_);
     HostServices::install(std::make_unique<DesktopHostServices>(DesktopHostOptions(), nullptr));
-    static engine::VirtualClock clock(kClockStart);
-    engine::Clock::install(&clock);
+    engine::Clock::install(&clock_);
     engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
     VTRgnPuzzleFactory::initSharedFactory();
     const std::string id = kPuzzleId;
@@ -80,25 +80,30 @@ void FuzzHost::putFile(const char* name, const uint8_t* data, size_t size) const
     stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+void FuzzHost::putFile(const char* name, std::string_view text) const {
+    putFile(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
 void FuzzHost::putReferencePuzzle() const {
     const std::string text = readWhole(kReferencePuzzle);
     if (text.empty()) {
         std::fprintf(stderr, "tessera fuzz: cannot read %s\n", kReferencePuzzle);
         std::abort();
     }
-    putFile(VTGenPuzzle::kCafFileName, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    for (const char* name : {VTGenPuzzle::kSaveFileName, VTGenModelHistory::kFileName, "gui.xml"}) {
-        removeFile(name);
+    putFile(VTGenPuzzle::kCafFileName, text);
+}
+
+void FuzzHost::removePlayerFiles() const {
+    for (const char* name : {VTGenPuzzle::kSaveFileName, VTGenModelHistory::kFileName,
+                             VTGenGuiBoard::kViewStateFileName}) {
+        std::error_code ignored;
+        fs::remove(fileOf(name), ignored);
     }
 }
 
-void FuzzHost::removeFile(const char* name) const {
-    std::error_code ignored;
-    fs::remove(fileOf(name), ignored);
+FuzzRun::FuzzRun() : host_(FuzzHost::get()), liveObjects_(engine::RefObject::getLiveObjectCount()) {
+    host_.removePlayerFiles();
 }
-
-FuzzRun::FuzzRun()
-    : host_(FuzzHost::get()), liveObjects_(engine::RefObject::getLiveObjectCount()) {}
 
 FuzzRun::~FuzzRun() {
     VTGenPuzzle::unloadMainPuzzle();

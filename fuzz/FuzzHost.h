@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/Clock.h"
 #include "generic/app/VTGenPuzzle.h"
 #include "product/VTRgnModelBoard.h"
 
@@ -23,20 +25,25 @@ public:
     FuzzHost(const FuzzHost&) = delete;
     FuzzHost& operator=(const FuzzHost&) = delete;
 
+    engine::VirtualClock& clock() { return clock_; }
     std::string fileOf(const char* name) const;
     // The bytes become the puzzle folder's file of that name.
     void putFile(const char* name, const uint8_t* data, size_t size) const;
-    // The sample puzzle as the puzzle file, and none of the player's files.
+    void putFile(const char* name, std::string_view text) const;
+    // The sample puzzle as the puzzle file.
     void putReferencePuzzle() const;
-    void removeFile(const char* name) const;
+    // Removes the save, history and view-state files: no input sees what the last one left.
+    void removePlayerFiles() const;
 
 private:
     FuzzHost();
 
+    engine::VirtualClock clock_;
     std::string root_;
     std::string folder_;
 };
 
+// Starts without the player's files.
 class FuzzRun {
 public:
     FuzzRun();

@@ -4,7 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::FuzzRun run;
-    run.host().removeFile(VTGenPuzzle::kSaveFileName);
     run.host().putFile(VTGenModelHistory::kFileName, data, size);
     run.load();
     VTRgnModelBoard* board = run.board();

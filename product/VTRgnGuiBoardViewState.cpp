@@ -133,9 +133,9 @@ void VTRgnGuiBoard::readCursor(const pugi::xml_node& root, const VTGenModelPosit
         cursorDragOffset_ = getCellCenterByPosition(cursorPosition_.get()) - rulers;
     } else {
         pugi::xml_node cursor = root.child(kGenericCursor);
-        RefPtr<VTGenModelPosition> cell(
-            VTGenModelPosition::create(cursor.attribute("row").as_int((rowsCount() - 1) / 2),
-                                       cursor.attribute("col").as_int(colsCount() / 2 - 1)));
+        RefPtr<VTGenModelPosition> cell(VTGenModelPosition::create(
+            clampedRow(cursor.attribute("row").as_int((rowsCount() - 1) / 2)),
+            clampedCol(cursor.attribute("col").as_int(colsCount() / 2 - 1))));
         const Point centre = getCellCenterByPosition(cell.get());
         cursorDragOffset_ = centre - rulers;
         cursorPosition_.reset(getCursorPositionAt(centre));
