@@ -120,6 +120,28 @@ TEST_F(LifecycleTest, UndoAvailabilityIsReportedOnceAndSolveAndRestartResetIt) {
     EXPECT_EQ(takeCodes(), (std::vector<int>{1}));
 }
 
+TEST_F(LifecycleTest, TheAssistantNotificationSendsCodeFourAndCommandsArePosted) {
+    start(first);
+    takeCodes();
+    engine::NotificationCenter::shared().postNotification(NOTIFY_ASSISTANT_DISPLAYED_OR_HIDED);
+    EXPECT_EQ(takeCodes(), (std::vector<int>{4}));
+    testing_support::NotificationJournal journal(
+        {NOTIFY_ACTION_CHECK_PUZZLE, NOTIFY_ACTION_FIX_PUZZLE, NOTIFY_ACTION_SHOW_ASSISTANT,
+         NOTIFY_ACTIONS_SHOWED, NOTIFY_ACTION_PREFERENCES_CHANGED});
+    HostBridge::nativeShowErrors();
+    HostBridge::nativeFixErrors();
+    HostBridge::nativeShowAssistant(true);
+    HostBridge::nativeActionsShowed();
+    HostBridge::nativeSettingsChanged();
+    EXPECT_EQ(journal.entries(),
+              (std::vector<std::string>{NOTIFY_ACTION_CHECK_PUZZLE, NOTIFY_ACTION_FIX_PUZZLE,
+                                        NOTIFY_ACTION_SHOW_ASSISTANT, NOTIFY_ACTIONS_SHOWED,
+                                        NOTIFY_ACTION_PREFERENCES_CHANGED}));
+    EXPECT_FALSE(HostBridge::nativeGetIsAutoFillOn());
+    EXPECT_FALSE(HostBridge::nativeGetIsAssistantHintDisplayed());
+    EXPECT_EQ(HostBridge::nativeGetNextMoveHintCategory(), -1);
+}
+
 TEST_F(LifecycleTest, ASwitchAsksTheOldPuzzleToSaveAndSendsLoaded) {
     start(first);
     paint(1, 0);
