@@ -30,20 +30,21 @@ public:
     // The bytes become the puzzle folder's file of that name.
     void putFile(const char* name, const uint8_t* data, size_t size) const;
     void putFile(const char* name, std::string_view text) const;
-    // The sample puzzle as the puzzle file.
-    void putReferencePuzzle() const;
     // Removes the save, history and view-state files: no input sees what the last one left.
     void removePlayerFiles() const;
 
 private:
     FuzzHost();
+    // The sample puzzle as the puzzle file.
+    void putReferencePuzzle() const;
 
     engine::VirtualClock clock_;
     std::string root_;
     std::string folder_;
 };
 
-// Starts without the player's files.
+// One input: it starts without the player's files; at its end the puzzle is unloaded, the pool
+// drained and the process stopped when reference-counted objects outlive the input.
 class FuzzRun {
 public:
     FuzzRun();

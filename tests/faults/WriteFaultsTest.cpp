@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,34 +23,46 @@ using testing_support::LogCapture;
 
 namespace {
 
+// Applied to the puzzle folder inside the writable folder.
 class WriteFault {
 public:
     virtual ~WriteFault() = default;
-    virtual void apply(const std::string& folder) = 0;
-    virtual void lift(const std::string& folder) = 0;
+    virtual void apply(const std::string& writable, const std::string& folder) = 0;
+    virtual void lift(const std::string& writable, const std::string& folder) = 0;
 };
 
+// Every folder from the writable one down to the puzzle's.
 class ReadOnlyFolder : public WriteFault {
 public:
-    void apply(const std::string& folder) override {
-        chmod(folder.c_str(), 0555);
+    void apply(const std::string& writable, const std::string& folder) override {
+        setModes(writable, folder, 0555);
         permissions_.emplace();
     }
-    void lift(const std::string& folder) override {
+    void lift(const std::string& writable, const std::string& folder) override {
         permissions_.reset();
-        chmod(folder.c_str(), 0755);
+        setModes(writable, folder, 0755);
     }
 
 private:
+    static void setModes(const std::string& writable, const std::string& folder, mode_t mode) {
+        const std::filesystem::path top = std::filesystem::path(writable).parent_path();
+        for (std::filesystem::path path = folder; path != top; path = path.parent_path()) {
+            chmod(path.c_str(), mode);
+        }
+        chmod(top.c_str(), mode);
+    }
+
     std::optional<PermissionsEnforced> permissions_;
 };
 
 class FullDisk : public WriteFault {
 public:
-    void apply(const std::string&) override {
+    void apply(const std::string&, const std::string&) override {
         AtomicFileWriter::injectFault(AtomicFileWriter::Fault{".xml", kBytesThatFit});
     }
-    void lift(const std::string&) override { AtomicFileWriter::injectFault(std::nullopt); }
+    void lift(const std::string&, const std::string&) override {
+        AtomicFileWriter::injectFault(std::nullopt);
+    }
 
 private:
     static constexpr size_t kBytesThatFit = 16;
@@ -57,11 +70,11 @@ private:
 
 class FolderReplacedByFile : public WriteFault {
 public:
-    void apply(const std::string& folder) override {
+    void apply(const std::string&, const std::string& folder) override {
         std::rename(folder.c_str(), aside(folder).c_str());
         testing_support::writeFile(folder, "not a folder");
     }
-    void lift(const std::string& folder) override {
+    void lift(const std::string&, const std::string& folder) override {
         std::remove(folder.c_str());
         std::rename(aside(folder).c_str(), folder.c_str());
     }
@@ -89,7 +102,7 @@ class WriteFaultTest : public fault_testing::FaultFixture,
 protected:
     ~WriteFaultTest() override {
         if (applied_) {
-            fault_->lift(folder());
+            fault_->lift(fixture.dir().path(), folder());
         }
     }
 
@@ -101,11 +114,11 @@ protected:
         saved_ = filesOnDisk();
         first_ = progress();
         play(1);
-        fault_->apply(folder());
+        fault_->apply(fixture.dir().path(), folder());
         applied_ = true;
         log.clear();
         fixture.close();
-        fault_->lift(folder());
+        fault_->lift(fixture.dir().path(), folder());
         applied_ = false;
     }
 
