@@ -2,12 +2,9 @@
 // painting a region, undo and redo of a large group, and the history file with 100,000 entries.
 #include <benchmark/benchmark.h>
 
-#include <pugixml.hpp>
-
 #include "bench/support/BenchEnvironment.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/IntegerObject.h"
-#include "engine/core/FileStore.h"
 #include "generic/model/VTGenModelCellHistoryNode.h"
 
 namespace {
@@ -26,9 +23,7 @@ void BM_ParsePuzzleFile(benchmark::State& state) {
     BenchEnvironment environment;
     const std::string path = environment.installGenerated(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const std::string text = engine::FileStore::getInstance().getStringFromFile(path).value();
-        pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+        benchmark::DoNotOptimize(BenchEnvironment::parsePuzzleFile(path));
     }
 }
 BENCHMARK(BM_ParsePuzzleFile)->Apply(sides);
@@ -57,9 +52,7 @@ void BM_PaintRegion(benchmark::State& state) {
     long paints = 0;
     for (auto _ : state) {
         engine::AutoreleasePool pool;
-        board->startHistoryGroup();
-        board->setCellCurrent(cell, value, true, nullptr);
-        board->endHistoryGroup();
+        BenchEnvironment::paintInGroup(board, cell, value);
         value = value == 1 ? 0 : 1;
         // Keep the history from growing without bound; rare enough not to weigh.
         if (++paints % 4096 == 0) {

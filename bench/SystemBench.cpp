@@ -1,0 +1,166 @@
+// The whole product on generated boards, headless, each figure beside its floor: the renderer's
+// start to the first settled frame beside the bare parse of the puzzle file; a tap from the touch
+// to the end of the next frame beside the same paint in the model alone; a frame of the idle
+// board, with its draw calls, beside an empty frame.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/support/BenchEnvironment.h"
+#include "bench/support/BoardSession.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Screen.h"
+#include "engine/stage/Stage.h"
+#include "product/VTRgnGuiBoard.h"
+
+namespace {
+
+// Long enough for the delayed line update after a tap and anything it schedules.
+constexpr double kSettleSeconds = 1.0;
+
+// Boards of every size, with one clue per line and with two.
+void boards(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"side", "clues"});
+    for (int side : {10, 50, 100, 200}) {
+        for (int clues : {1, 2}) {
+            benchmark->Args({side, clues});
+        }
+    }
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+int sideOf(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+
+std::string variantOf(const benchmark::State& state) {
+    return state.range(1) == 2 ? BenchEnvironment::kTwoClues : BenchEnvironment::kOneClue;
+}
+
+bool haveSurface(benchmark::State& state) {
+    if (BoardSession::surface()) {
+        return true;
+    }
+    state.SkipWithError("no headless EGL context");
+    return false;
+}
+
+// A generated board shown and settled.
+struct ShownBoard {
+    explicit ShownBoard(const benchmark::State& state) : session(environment) {
+        environment.installGenerated(sideOf(state), variantOf(state));
+        session.start(BenchEnvironment::puzzleIdFor(sideOf(state), variantOf(state)));
+        session.drawUntilSettled();
+    }
+    BenchEnvironment environment;
+    BoardSession session;
+};
+
+void BM_Floor_ParsePuzzleFile(benchmark::State& state) {
+    BenchEnvironment environment;
+    const std::string path = environment.installGenerated(sideOf(state), variantOf(state));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BenchEnvironment::parsePuzzleFile(path));
+    }
+}
+BENCHMARK(BM_Floor_ParsePuzzleFile)->Apply(boards);
+
+// rendererInit, the puzzle loaded, the board built and laid out, frames until it is drawn.
+void BM_StartToSettledFrame(benchmark::State& state) {
+    if (!haveSurface(state)) {
+        return;
+    }
+    BenchEnvironment environment;
+    BoardSession session(environment);
+    environment.installGenerated(sideOf(state), variantOf(state));
+    const std::string puzzleId = BenchEnvironment::puzzleIdFor(sideOf(state), variantOf(state));
+    int frames = 0;
+    for (auto _ : state) {
+        session.start(puzzleId);
+        frames = session.drawUntilSettled();
+        state.PauseTiming();
+        session.end();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_StartToSettledFrame)->Apply(boards);
+
+// The model's part of the tap below, on the same cell, without a view.
+void BM_Floor_ModelPaint(benchmark::State& state) {
+    if (!haveSurface(state)) {
+        return;
+    }
+    int cell = -1;
+    {
+        ShownBoard shown(state);
+        cell = shown.session.getMiddleCellIndex();
+    }
+    BenchEnvironment environment;
+    environment.installGenerated(sideOf(state), variantOf(state));
+    environment.load(sideOf(state), variantOf(state));
+    VTRgnModelBoard* board = environment.board();
+    int value = 1;
+    for (auto _ : state) {
+        engine::AutoreleasePool pool;
+        BenchEnvironment::paintInGroup(board, cell, value);
+        value = value == 1 ? VTRgnModelBoard::kBlank : 1;
+    }
+}
+BENCHMARK(BM_Floor_ModelPaint)->Apply(boards)->Unit(benchmark::kMicrosecond);
+
+// Finger down and up on a cell of a settled board, and the frame that follows.
+void BM_TapToNextFrame(benchmark::State& state) {
+    if (!haveSurface(state)) {
+        return;
+    }
+    ShownBoard shown(state);
+    BoardSession& session = shown.session;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.frame(kSettleSeconds);
+        session.frame(session.getFrameInterval());
+        state.ResumeTiming();
+        session.tapMiddleCell();
+        session.frame(session.getFrameInterval());
+    }
+    state.counters["drawCalls"] = session.getDrawCallCount();
+}
+BENCHMARK(BM_TapToNextFrame)->Apply(boards)->Unit(benchmark::kMicrosecond);
+
+void BM_Floor_EmptyFrame(benchmark::State& state) {
+    if (!haveSurface(state)) {
+        return;
+    }
+    engine::Stage& stage = engine::Stage::getInstance();
+    stage.setSurface(BoardSession::surface());
+    {
+        engine::AutoreleasePool pool;
+        stage.runWithScreen(engine::Screen::create());
+    }
+    for (auto _ : state) {
+        stage.drawFrame();
+    }
+    state.counters["drawCalls"] = stage.getDrawCallCount();
+    stage.end();
+    stage.setSurface(nullptr);
+}
+BENCHMARK(BM_Floor_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_IdleBoardFrame(benchmark::State& state) {
+    if (!haveSurface(state)) {
+        return;
+    }
+    ShownBoard shown(state);
+    BoardSession& session = shown.session;
+    session.frame(kSettleSeconds);
+    for (auto _ : state) {
+        session.frame(session.getFrameInterval());
+    }
+    state.counters["drawCalls"] = session.getDrawCallCount();
+}
+BENCHMARK(BM_IdleBoardFrame)->Apply(boards);
+
+}  // namespace
+
+BENCHMARK_MAIN();
