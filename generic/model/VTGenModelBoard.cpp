@@ -1,5 +1,6 @@
 #include "generic/model/VTGenModelBoard.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/base/IntegerObject.h"
@@ -20,6 +21,9 @@ using engine::StringObject;
 namespace {
 
 constexpr size_t kTimeStampCapacity = 100;
+// The height comes from the puzzle file: reserving rows for a hostile one would take gigabytes
+// before anything checks it. A taller board grows its grid row by row.
+constexpr size_t kMaxReservedRows = 4096;
 
 // Now in UTC as "%FT%TZ"; "" when it cannot be formatted.
 std::string timeStampNow() {
@@ -80,7 +84,8 @@ bool VTGenModelBoard::init(VTGenFormatData* data, VTGenFormatSave* save) {
     data_.reset(data);
     save_.reset(save);
     const int height = data && data->getDimensions() ? data->getDimensions()->getHeight() : 0;
-    cellIndexGrid_.reset(ObjectArray::createWithCapacity(height > 0 ? size_t(height) : 0));
+    cellIndexGrid_.reset(ObjectArray::createWithCapacity(
+        height > 0 ? std::min(static_cast<size_t>(height), kMaxReservedRows) : 0));
     solutionCells_.reset(ObjectArray::create());
     currentCells_.reset(ObjectArray::create());
     initialCells_.reset(ObjectArray::create());
