@@ -46,7 +46,8 @@ public:
 private:
     static void setModes(const std::string& writable, const std::string& folder, mode_t mode) {
         const std::filesystem::path top = std::filesystem::path(writable).parent_path();
-        for (std::filesystem::path path = folder; path != top; path = path.parent_path()) {
+        for (std::filesystem::path path = folder; path != top && path != path.root_path();
+             path = path.parent_path()) {
             chmod(path.c_str(), mode);
         }
         chmod(top.c_str(), mode);
