@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class BoolObject : public RefObject {
+class BoolObject final : public RefObject {
 public:
     static BoolObject* create(bool value);
     bool init(bool value) {

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class IntegerObject : public RefObject {
+class IntegerObject final : public RefObject {
 public:
     static IntegerObject* create(int value);
     bool init(int value) {

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class ObjectArray : public RefObject {
+class ObjectArray final : public RefObject {
 public:
     static ObjectArray* create();
     static ObjectArray* createWithCapacity(size_t capacity);

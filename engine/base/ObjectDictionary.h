@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class ObjectDictionary : public RefObject {
+class ObjectDictionary final : public RefObject {
 public:
     using IntegerKey = int64_t;
 

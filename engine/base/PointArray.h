@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class PointArray : public RefObject {
+class PointArray final : public RefObject {
 public:
     static PointArray* create(size_t capacity = 0);
     bool init(size_t capacity) {

@@ -2,6 +2,8 @@
 // current pool, copy, and a process-wide count of live objects that tests use to find leaks.
 #pragma once
 
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace engine {
@@ -75,10 +77,17 @@ T* allocateObject() {
     return object;
 }
 
-// Checked downcast of engine objects; null when the object is null or of another kind.
+// Checked downcast of engine objects; null when the object is null or of another kind. A final
+// kind is recognised by its type alone, which costs far less than a search of the hierarchy: the
+// boxed values of every cell are checked this way.
 template <class T, class U>
 T* as(U* object) {
-    return dynamic_cast<T*>(object);
+    if constexpr (std::is_final_v<T> &&
+                  std::is_base_of_v<std::remove_cv_t<U>, std::remove_cv_t<T>>) {
+        return object && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+    } else {
+        return dynamic_cast<T*>(object);
+    }
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class StringObject : public RefObject {
+class StringObject final : public RefObject {
 public:
     static StringObject* create(std::string_view text);
     static StringObject* createWithFormat(const char* format, ...)
