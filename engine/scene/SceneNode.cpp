@@ -55,8 +55,12 @@ void SceneNode::insertChild(SceneNode* child, int zOrder) {
     child->retain();
     child->zOrder_ = zOrder;
     child->arrival_ = nextArrival();
+    // Arrivals only grow: a child whose z-order is not below the last one's keeps the order, so
+    // a batch filled cell by cell is never sorted.
+    if (!children_.empty() && zOrder < children_.back()->zOrder_) {
+        childrenUnsorted_ = true;
+    }
     children_.push_back(child);
-    childrenUnsorted_ = true;
 }
 
 void SceneNode::removeChild(SceneNode* child, bool cleanup) {
