@@ -102,9 +102,15 @@ void VTGenPuzzle::readFiles(VTGenPuzzleParams* params) {
     }
     savePath_.reset(params->getSavePath());
     const std::string savePath = savePath_->getString();
+    saveUnreadable_ = false;
     if (FileStore::getInstance().isFileExist(savePath)) {
-        // Whatever the DOM kept of a damaged save is used.
-        parseFile(savePath, puzzleSave_, &result);
+        // Whatever the DOM kept of a damaged save is used; one that cannot be read at all is
+        // remembered, so that the closing does not replace it by an empty progress.
+        const auto text = FileStore::getInstance().getStringFromFile(savePath);
+        saveUnreadable_ = !text;
+        if (text) {
+            puzzleSave_.load_buffer(text->data(), text->size());
+        }
     }
 }
 
@@ -261,6 +267,12 @@ const pugi::xml_document& VTGenPuzzle::getSavedPuzzle() {
 void VTGenPuzzle::onPuzzleClosed(RefObject*) {
     // A puzzle that did not load has no progress to keep: the save on disk stays as it was.
     if (!isLoaded_) {
+        return;
+    }
+    if (saveUnreadable_ && FileStore::getInstance().isFileExist(savePath_->getString())) {
+        engine::log(LogPriority::Warn, VTAppUtils::getLogTag(),
+                    "VTGenPuzzle: the save file %s could not be read; it is left as it is",
+                    savePath_->getCString());
         return;
     }
     pugi::xml_document document;

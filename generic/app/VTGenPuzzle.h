@@ -91,4 +91,5 @@ private:
     int64_t startTime_ = 0;
     engine::RefPtr<engine::StringObject> savePath_;
     bool isLoaded_ = false;
+    bool saveUnreadable_ = false;
 };

@@ -3,12 +3,16 @@
 // failure is logged, and no progress the files still hold is lost.
 #include <cstdio>
 
+#include <sys/stat.h>
 #include "engine/core/FileStore.h"
+
 #include "tests/faults/FaultFixture.h"
+#include "tests/faults/PermissionsEnforced.h"
 #include "tests/support/LogCapture.h"
 
 using engine::FileStore;
 using engine::LogPriority;
+using fault_testing::PermissionsEnforced;
 using fault_testing::Progress;
 using testing_support::LogCapture;
 
@@ -109,5 +113,22 @@ TEST_F(VanishingFilesTest, PuzzleFolderReplacedByAFileLoadsNothingAndTheProgress
     std::remove(folder().c_str());
     std::rename(aside.c_str(), folder().c_str());
     EXPECT_EQ(filesOnDisk(), saved_);
+    EXPECT_EQ(reload(), first_);
+}
+
+TEST_F(VanishingFilesTest, SaveFileThatCannotBeReadIsNotReplacedByAnEmptyProgress) {
+    saveOneMove();
+    const std::string kept = testing_support::readFile(file("save.xml"));
+    chmod(file("save.xml").c_str(), 0);
+    LogCapture log;
+    {
+        PermissionsEnforced enforced;
+        load();
+        EXPECT_EQ(progress().cells, std::vector<int>(first_.cells.size(), kUndecided));
+        fixture.close();
+    }
+    EXPECT_TRUE(log.contains("the save file " + file("save.xml") + " could not be read"));
+    chmod(file("save.xml").c_str(), 0644);
+    EXPECT_EQ(testing_support::readFile(file("save.xml")), kept);
     EXPECT_EQ(reload(), first_);
 }
