@@ -128,6 +128,23 @@ void BM_TapToNextFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TapToNextFrame)->Apply(boards)->Unit(benchmark::kMicrosecond);
 
+// The tap's own share of the above: the same touches and frame with nothing drawn.
+void BM_TapWithoutDrawing(benchmark::State& state) {
+    if (!haveSurface(state)) {
+        return;
+    }
+    ShownBoard shown(state);
+    BoardSession& session = shown.session;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.frameWithoutDrawing(kSettleSeconds);
+        state.ResumeTiming();
+        session.tapMiddleCell();
+        session.frameWithoutDrawing(session.getFrameInterval());
+    }
+}
+BENCHMARK(BM_TapWithoutDrawing)->Apply(boards)->Unit(benchmark::kMicrosecond);
+
 void BM_Floor_EmptyFrame(benchmark::State& state) {
     if (!haveSurface(state)) {
         return;

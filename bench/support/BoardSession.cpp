@@ -83,6 +83,14 @@ void BoardSession::frame(double seconds) {
     Stage::getInstance().drawFrame();
 }
 
+void BoardSession::frameWithoutDrawing(double seconds) {
+    Stage& stage = Stage::getInstance();
+    engine::GlSurface* surface = stage.getSurface();
+    stage.setSurface(nullptr);
+    frame(seconds);
+    stage.setSurface(surface);
+}
+
 double BoardSession::getFrameInterval() const {
     return Stage::getInstance().getAnimationInterval();
 }

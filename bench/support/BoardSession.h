@@ -35,6 +35,8 @@ public:
 
     // One frame after the clock moved on by the seconds.
     void frame(double seconds);
+    // The same frame's timers, actions and pool without its drawing.
+    void frameWithoutDrawing(double seconds);
     double getFrameInterval() const;
     // The cell in the middle of the visible grid (-1 before the board is laid out), and a finger
     // down on its centre and up again a tap's length later, without a frame.
