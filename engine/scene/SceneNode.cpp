@@ -61,6 +61,7 @@ void SceneNode::insertChild(SceneNode* child, int zOrder) {
         childrenUnsorted_ = true;
     }
     children_.push_back(child);
+    addTouchLayers(static_cast<int>(child->touchLayerCount_));
 }
 
 void SceneNode::removeChild(SceneNode* child, bool cleanup) {
@@ -78,8 +79,19 @@ void SceneNode::detachChild(SceneNode* child, bool cleanup) {
         child->cleanup();
     }
     children_.erase(std::find(children_.begin(), children_.end(), child));
+    addTouchLayers(-static_cast<int>(child->touchLayerCount_));
     child->parent_ = nullptr;
     child->release();
+}
+
+void SceneNode::addTouchLayers(int delta) {
+    if (delta == 0) {
+        return;
+    }
+    for (SceneNode* node = this; node; node = node->parent_) {
+        node->touchLayerCount_ =
+            static_cast<unsigned>(static_cast<int>(node->touchLayerCount_) + delta);
+    }
 }
 
 void SceneNode::removeChildByTag(int tag, bool cleanup) {

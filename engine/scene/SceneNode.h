@@ -46,6 +46,9 @@ public:
     void setZOrder(int zOrder);
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    // Touch layers in the node's subtree, the node itself included: the touch dispatcher leaves
+    // out the branches without any (a board's thousands of sprites).
+    unsigned getTouchLayerCount() const { return touchLayerCount_; }
 
     // Geometry, in the parent's space.
     virtual void setPosition(const Point& position);
@@ -130,10 +133,14 @@ protected:
     // Screens and layers: the size of the window, placed by their origin (the anchor point,
     // the centre, only scales them).
     void fillWindow();
+    // Touch layers count themselves when they are made, before they have a parent.
+    void countAsTouchLayer() { touchLayerCount_ = 1; }
 
 private:
     void insertChild(SceneNode* child, int zOrder);
     void detachChild(SceneNode* child, bool cleanup);
+    // Adds to the touch layer count of the node and of every ancestor.
+    void addTouchLayers(int delta);
     void sortChildrenIfNeeded() const;
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
@@ -141,6 +148,7 @@ private:
     SceneNode* parent_ = nullptr;
     mutable std::vector<SceneNode*> children_;
     mutable bool childrenUnsorted_ = false;
+    unsigned touchLayerCount_ = 0;
     int zOrder_ = 0;
     unsigned long arrival_ = 0;
     int tag_ = kInvalidTag;

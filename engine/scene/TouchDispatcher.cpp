@@ -8,7 +8,7 @@ namespace {
 
 // Touch layers in drawing order: the children below z-order 0, the node, the rest.
 void collectInDrawingOrder(SceneNode* node, std::vector<TouchLayer*>& out) {
-    if (!node->isVisible()) {
+    if (!node->isVisible() || node->getTouchLayerCount() == 0) {
         return;
     }
     const auto& children = node->getChildren();

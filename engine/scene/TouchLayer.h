@@ -18,6 +18,7 @@ public:
     static constexpr int kDefaultTouchPriority = 0;
 
     static TouchLayer* create();
+    TouchLayer() { countAsTouchLayer(); }
     bool init() override;
 
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }

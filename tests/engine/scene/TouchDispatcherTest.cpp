@@ -119,6 +119,37 @@ TEST_F(TouchDispatcherTest, DisabledHiddenOrStoppedLayersAreNotAsked) {
     EXPECT_TRUE(log_.empty());
 }
 
+// The dispatcher skips branches without layers: a layer keeps being found wherever its branch is
+// moved, and a branch taken out of the scene takes its layer along.
+TEST_F(TouchDispatcherTest, LayersDeepInMovedBranchesAreFound) {
+    RecordingLayer* layer = RecordingLayer::create("deep", &log_, true);
+    engine::SceneNode* first = engine::SceneNode::create();
+    engine::SceneNode* second = engine::SceneNode::create();
+    engine::SceneNode* inner = engine::SceneNode::create();
+    inner->addChild(layer);
+    first->addChild(inner);
+    screen_->addChild(first);
+    screen_->addChild(second);
+    auto offer = [this] {
+        RefPtr<Touch> finger = touch(Point(0, 0));
+        TouchDispatcher::shared().touchBegan(screen_.get(), finger.get());
+        TouchDispatcher::shared().touchEnded(finger.get());
+    };
+    offer();
+    RefPtr<engine::SceneNode> kept(inner);
+    inner->removeFromParent(false);
+    second->addChild(inner);
+    offer();
+    second->removeFromParent(false);
+    offer();
+    screen_->addChild(second);
+    offer();
+    EXPECT_EQ(log_, (std::vector<std::string>{"deep began 0,0", "deep ended", "deep began 0,0",
+                                              "deep ended", "deep began 0,0", "deep ended"}));
+    EXPECT_EQ(screen_->getTouchLayerCount(), 1u);
+    EXPECT_EQ(first->getTouchLayerCount(), 0u);
+}
+
 TEST_F(TouchDispatcherTest, ALayerDisabledOrRemovedAfterItsClaimHearsNoMore) {
     RecordingLayer* layer = add("layer", true);
     RefPtr<Touch> finger = touch(Point(0, 0));
