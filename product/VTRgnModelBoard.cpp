@@ -52,6 +52,7 @@ bool VTRgnModelBoard::init(VTGenFormatData* data, VTGenFormatSave* save) {
     solutionRegions_.reset(ObjectDictionary::create());
     currentRegions_.reset(ObjectDictionary::create());
     cellRegions_.reset(ObjectDictionary::create());
+    cellRegionIds_.clear();
     // Empty clues until the cells are read: a board that cannot be played still answers.
     for (auto* hints : {&rowCountHints_, &colCountHints_, &rowRunHints_, &colRunHints_}) {
         hints->reset(ObjectArray::create());
@@ -128,6 +129,7 @@ std::vector<int> VTRgnModelBoard::cellsOfRecord(const VTRgnFormatBlock* record, 
 
 void VTRgnModelBoard::readSolution(const VTRgnFormatData* data, int width, int height) {
     cellRegions_->removeAllObjects();
+    cellRegionIds_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), nullptr);
     solutionRegions_->removeAllObjects();
     for (RefObject* object : *data->getRegions()) {
         auto* record = engine::as<VTRgnFormatBlock>(object);
@@ -139,6 +141,7 @@ void VTRgnModelBoard::readSolution(const VTRgnFormatData* data, int width, int h
         for (int index : cellsOfRecord(record, width, height)) {
             solutionCells()->replaceObjectAtIndex(static_cast<size_t>(index), color);
             cellRegions_->setObject(regionId, ObjectDictionary::IntegerKey(index));
+            cellRegionIds_[static_cast<size_t>(index)] = regionId;
         }
         solutionRegions_->setObject(record, ObjectDictionary::IntegerKey(regionId->getValue()));
     }
@@ -406,11 +409,11 @@ int VTRgnModelBoard::hintValue(int hintIndex) const {
 }
 
 IntegerObject* VTRgnModelBoard::getRegionForCellIndex(int index) const {
-    if (index < 0 || index >= getCellsCount()) {
+    if (index < 0 || static_cast<size_t>(index) >= cellRegionIds_.size() ||
+        index >= getCellsCount()) {
         return nullptr;
     }
-    return engine::as<IntegerObject>(
-        cellRegions_->objectForKey(ObjectDictionary::IntegerKey(index)));
+    return cellRegionIds_[static_cast<size_t>(index)];
 }
 
 ObjectArray* VTRgnModelBoard::getCellsPositionsForRegion(const IntegerObject* regionId) const {

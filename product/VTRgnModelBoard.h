@@ -4,6 +4,8 @@
 // save file stores.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/ObjectDictionary.h"
 #include "generic/model/VTGenModelBoard.h"
 #include "product/VTRgnFormatBlock.h"
@@ -11,7 +13,7 @@
 class VTRgnFormatData;
 class VTRgnFormatSave;
 
-class VTRgnModelBoard : public VTGenModelBoard {
+class VTRgnModelBoard final : public VTGenModelBoard {
 public:
     static constexpr int kUndecided = -1;
     static constexpr int kBlank = 0;
@@ -76,5 +78,8 @@ private:
     engine::RefPtr<engine::ObjectDictionary> solutionRegions_;
     engine::RefPtr<engine::ObjectDictionary> currentRegions_;
     engine::RefPtr<engine::ObjectDictionary> cellRegions_;
+    // cellRegions by cell index, held by the dictionary: the view asks for the region of every
+    // cell it lays out and of every cell a tap changes.
+    std::vector<engine::IntegerObject*> cellRegionIds_;
     std::vector<int> paletteIds_;
 };
