@@ -98,10 +98,7 @@ void VTRgnModelBoard::initCells(VTGenFormatData* data, VTGenFormatSave* save) {
 void VTRgnModelBoard::buildEmptyCells(int width, int height) {
     // Undecided cells share one value object: values are compared by their number.
     IntegerObject* undecided = IntegerObject::create(kUndecided);
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    solutionCells()->reserve(count);
-    currentCells()->reserve(count);
-    initialCells()->reserve(count);
+    reserveCells(static_cast<size_t>(width) * static_cast<size_t>(height));
     int index = 0;
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col, ++index) {

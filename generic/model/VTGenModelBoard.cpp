@@ -94,8 +94,31 @@ bool VTGenModelBoard::init(VTGenFormatData* data, VTGenFormatSave* save) {
     historyGroupLevel_ = 0;
     cellRows_.reset(ObjectArray::create());
     cellCols_.reset(ObjectArray::create());
+    sharedNumbers_.clear();
     history_.reset(VTGenModelHistory::create());
     return true;
+}
+
+void VTGenModelBoard::reserveCells(size_t count) {
+    for (ObjectArray* cells : {solutionCells_.get(), currentCells_.get(), initialCells_.get(),
+                               cellRows_.get(), cellCols_.get()}) {
+        cells->reserve(count);
+    }
+    sharedNumbers_.reserve(count);
+}
+
+IntegerObject* VTGenModelBoard::sharedNumber(int value) {
+    if (value < 0 || value >= getCellsCount()) {
+        return IntegerObject::create(value);
+    }
+    const auto slot = static_cast<size_t>(value);
+    if (slot >= sharedNumbers_.size()) {
+        sharedNumbers_.resize(slot + 1);
+    }
+    if (!sharedNumbers_[slot]) {
+        sharedNumbers_[slot].reset(IntegerObject::create(value));
+    }
+    return sharedNumbers_[slot].get();
 }
 
 bool VTGenModelBoard::hasSave() const {
@@ -180,12 +203,12 @@ void VTGenModelBoard::setCellIndex(int index, int row, int col) {
         cells = ObjectArray::create();
         VTGenModelUtils::safeArrayInsertObject(cellIndexGrid_.get(), cells, row);
     }
-    VTGenModelUtils::safeArrayInsertObject(cells, IntegerObject::create(index), col);
+    VTGenModelUtils::safeArrayInsertObject(cells, sharedNumber(index), col);
     if (index < 0) {
         return;
     }
-    VTGenModelUtils::safeArrayInsertObject(cellRows_.get(), IntegerObject::create(row), index);
-    VTGenModelUtils::safeArrayInsertObject(cellCols_.get(), IntegerObject::create(col), index);
+    VTGenModelUtils::safeArrayInsertObject(cellRows_.get(), sharedNumber(row), index);
+    VTGenModelUtils::safeArrayInsertObject(cellCols_.get(), sharedNumber(col), index);
 }
 
 ObjectArray* VTGenModelBoard::getCellsAroundCell(int index, bool orthogonal, bool diagonal,

@@ -6,7 +6,9 @@
 
 #include <climits>
 #include <string_view>
+#include <vector>
 
+#include "engine/base/IntegerObject.h"
 #include "engine/base/ObjectArray.h"
 #include "engine/base/RefPtr.h"
 #include "generic/format/VTGenFormatData.h"
@@ -97,6 +99,8 @@ public:
                        engine::RefObject* newValue);
 
 protected:
+    // Room for the cells of a board about to be built.
+    void reserveCells(size_t count);
     engine::ObjectArray* solutionCells() const { return solutionCells_.get(); }
     engine::ObjectArray* currentCells() const { return currentCells_.get(); }
     engine::ObjectArray* initialCells() const { return initialCells_.get(); }
@@ -107,6 +111,9 @@ private:
     engine::ObjectArray* collectMove(bool backwards, bool* grouped);
     void replay(engine::ObjectArray* entries, bool grouped, bool backwards);
     static int intValueOf(const engine::RefObject* value, int fallback);
+    // The index grid and the row and column tables hold a number for every cell; a value that
+    // is not negative and below the number of cells is boxed once per board.
+    engine::IntegerObject* sharedNumber(int value);
 
     engine::RefPtr<VTGenFormatData> data_;
     engine::RefPtr<VTGenFormatSave> save_;
@@ -120,6 +127,7 @@ private:
     engine::RefPtr<engine::ObjectArray> cellIndexGrid_;
     engine::RefPtr<engine::ObjectArray> cellRows_;
     engine::RefPtr<engine::ObjectArray> cellCols_;
+    std::vector<engine::RefPtr<engine::IntegerObject>> sharedNumbers_;
     bool isInUndoUpdate_ = false;
     bool isInRedoUpdate_ = false;
     int selectedRow_ = -1;
