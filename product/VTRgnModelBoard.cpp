@@ -206,20 +206,22 @@ void VTRgnModelBoard::initHints() {
 
 int VTRgnModelBoard::countLine(int* runs, int* cells, int line, bool useCurrent, bool isRow) const {
     const int length = isRow ? getColsCount() : getRowsCount();
-    auto valueAt = [&](int position) {
+    // Each value is read once; the cell before the first one counts as undecided.
+    std::vector<int> values(static_cast<size_t>(length) + 1, kUndecided);
+    for (int position = 0; position < length; ++position) {
         const int index = isRow ? getCellIndex(line, position) : getCellIndex(position, line);
-        return useCurrent ? getCellCurrent(index) : getCellSolution(index);
-    };
+        values[static_cast<size_t>(position) + 1] =
+            useCurrent ? getCellCurrent(index) : getCellSolution(index);
+    }
     *runs = 0;
     *cells = 0;
-    for (int position = length - 1; position >= 0; --position) {
-        const int value = valueAt(position);
+    for (size_t position = values.size() - 1; position >= 1; --position) {
+        const int value = values[position];
         if (value <= 0) {
             continue;
         }
         ++*cells;
-        const int before = position >= 1 ? valueAt(position - 1) : kUndecided;
-        if (before != value) {
+        if (values[position - 1] != value) {
             ++*runs;
         }
     }
