@@ -1,9 +1,18 @@
 #include "engine/render/FontLibrary.h"
 
+#include FT_STROKER_H
+
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// Every size the board zooms to has its own glyphs; past this many the cache starts again.
+constexpr size_t kMaxCachedGlyphs = 4096;
+
+}  // namespace
 
 FontLibrary& FontLibrary::shared() {
     static FontLibrary library;
@@ -18,6 +27,7 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
+    forgetGlyphs();
     for (auto& entry : faces_) {
         FT_Done_Face(entry.second);
     }
@@ -51,6 +61,67 @@ FT_Face FontLibrary::openFace(const std::string& fontName) {
     }
     faces_[fontName] = face;
     return face;
+}
+
+FontLibrary::GlyphKey FontLibrary::keyOf(FT_Face face, FT_UInt index, FT_Fixed strokeRadius) {
+    return {face, face->size->metrics.x_ppem, face->size->metrics.y_ppem, index, strokeRadius};
+}
+
+FT_Pos FontLibrary::getAdvance(FT_Face face, FT_UInt index) {
+    const GlyphKey key = keyOf(face, index, kFilled);
+    auto found = advances_.find(key);
+    if (found != advances_.end()) {
+        return found->second;
+    }
+    const FT_Pos advance =
+        FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 ? face->glyph->advance.x : 0;
+    advances_.emplace(key, advance);
+    return advance;
+}
+
+const FT_BitmapGlyphRec* FontLibrary::getBitmap(FT_Face face, FT_UInt index,
+                                                FT_Fixed strokeRadius) {
+    const GlyphKey key = keyOf(face, index, strokeRadius);
+    auto found = bitmaps_.find(key);
+    if (found == bitmaps_.end()) {
+        if (bitmaps_.size() >= kMaxCachedGlyphs) {
+            forgetGlyphs();
+        }
+        found = bitmaps_.emplace(key, renderBitmap(face, index, strokeRadius)).first;
+    }
+    return reinterpret_cast<const FT_BitmapGlyphRec*>(found->second);
+}
+
+FT_Glyph FontLibrary::renderBitmap(FT_Face face, FT_UInt index, FT_Fixed strokeRadius) const {
+    FT_Glyph glyph = nullptr;
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(face->glyph, &glyph) != 0) {
+        return nullptr;
+    }
+    bool ready = true;
+    // Without a stroker the glyph is drawn filled.
+    FT_Stroker stroker = nullptr;
+    if (strokeRadius != kFilled && FT_Stroker_New(library_, &stroker) == 0) {
+        FT_Stroker_Set(stroker, strokeRadius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
+        ready = FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1) == 0;
+        FT_Stroker_Done(stroker);
+    }
+    if (!ready || FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+        FT_Done_Glyph(glyph);
+        return nullptr;
+    }
+    return glyph;
+}
+
+void FontLibrary::forgetGlyphs() {
+    for (auto& entry : bitmaps_) {
+        if (entry.second) {
+            FT_Done_Glyph(entry.second);
+        }
+    }
+    bitmaps_.clear();
+    advances_.clear();
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
-#include FT_STROKER_H
 
 #include <algorithm>
 #include <cmath>
@@ -62,10 +61,6 @@ struct Line {
     }
 };
 
-FT_Pos advanceOf(FT_Face face, FT_UInt index) {
-    return FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 ? face->glyph->advance.x : 0;
-}
-
 // Breaks the text into lines; maxWidth 0 (26.6) wraps nothing.
 std::vector<Line> layoutLines(FT_Face face, const std::u32string& text, FT_Pos maxWidth) {
     std::vector<Line> lines(1);
@@ -81,7 +76,7 @@ std::vector<Line> layoutLines(FT_Face face, const std::u32string& text, FT_Pos m
         }
         const bool space = code == ' ';
         const FT_UInt index = FT_Get_Char_Index(face, code);
-        const FT_Pos advance = advanceOf(face, index);
+        const FT_Pos advance = FontLibrary::shared().getAdvance(face, index);
         Line& line = lines.back();
         if (maxWidth > 0 && !space && !line.glyphs.empty() && line.pen + advance > maxWidth) {
             Line rest = line.splitAt(lastSpace >= 0 ? static_cast<size_t>(lastSpace) + 1
@@ -123,22 +118,12 @@ struct Coverage {
     }
 };
 
-void drawGlyph(FT_Face face, FT_UInt index, FT_Stroker stroker, int x, int baseline,
+void drawGlyph(FT_Face face, FT_UInt index, FT_Fixed strokeRadius, int x, int baseline,
                Coverage& out) {
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP) != 0) {
-        return;
-    }
-    FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(face->glyph, &glyph) != 0) {
-        return;
-    }
-    const bool ready = (!stroker || FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1) == 0) &&
-                       FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0;
-    if (ready) {
-        auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    if (const FT_BitmapGlyphRec* bitmap =
+            FontLibrary::shared().getBitmap(face, index, strokeRadius)) {
         out.blit(bitmap->bitmap, x + bitmap->left, baseline - bitmap->top);
     }
-    FT_Done_Glyph(glyph);
 }
 
 // Where the lines go on the canvas.
@@ -205,14 +190,15 @@ Placement placeLines(FT_Face face, const std::vector<Line>& lines, const FontSpe
 }
 
 void drawLines(FT_Face face, const std::vector<Line>& lines, const Placement& place,
-               TextAlignment alignment, FT_Stroker stroker, Coverage& out) {
+               TextAlignment alignment, FT_Fixed strokeRadius, Coverage& out) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const int baseline =
             place.textTop + static_cast<int>(i) * place.lineHeight + place.ascender;
         const int left = lineLeft(place, lines[i], alignment);
         for (const PlacedGlyph& glyph : lines[i].glyphs) {
             if (!glyph.space) {
-                drawGlyph(face, glyph.index, stroker, left + fixedToPixels(glyph.x), baseline, out);
+                drawGlyph(face, glyph.index, strokeRadius, left + fixedToPixels(glyph.x), baseline,
+                          out);
             }
         }
     }
@@ -264,28 +250,6 @@ void composite(std::vector<uint8_t>& rgba, const Coverage& coverage, const Color
     }
 }
 
-class Stroker {
-public:
-    explicit Stroker(float radiusPixels) {
-        if (radiusPixels > 0 &&
-            FT_Stroker_New(FontLibrary::shared().getLibrary(), &stroker_) == 0) {
-            FT_Stroker_Set(stroker_, static_cast<FT_Fixed>(radiusPixels * 64),
-                           FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-        }
-    }
-    ~Stroker() {
-        if (stroker_) {
-            FT_Stroker_Done(stroker_);
-        }
-    }
-    Stroker(const Stroker&) = delete;
-    Stroker& operator=(const Stroker&) = delete;
-    FT_Stroker get() const { return stroker_; }
-
-private:
-    FT_Stroker stroker_ = nullptr;
-};
-
 }  // namespace
 
 Image* TextRasterizer::rasterize(std::string_view text, const FontSpec& spec,
@@ -301,12 +265,12 @@ Image* TextRasterizer::rasterize(std::string_view text, const FontSpec& spec,
     const Placement place = placeLines(face, lines, spec, scale);
 
     Coverage fill(place.width, place.height);
-    drawLines(face, lines, place, spec.alignment, nullptr, fill);
+    drawLines(face, lines, place, spec.alignment, FontLibrary::kFilled, fill);
     std::optional<Coverage> stroke;
     if (spec.stroke.enabled && spec.stroke.size > 0) {
-        Stroker stroker(spec.stroke.size * scale);
         stroke.emplace(place.width, place.height);
-        drawLines(face, lines, place, spec.alignment, stroker.get(), *stroke);
+        drawLines(face, lines, place, spec.alignment,
+                  static_cast<FT_Fixed>(spec.stroke.size * scale * 64), *stroke);
     }
 
     std::vector<uint8_t> rgba(static_cast<size_t>(place.width) * place.height * 4, 0);

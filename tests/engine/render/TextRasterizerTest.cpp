@@ -169,6 +169,24 @@ TEST_F(TextRasterizerTest, StrokeAndShadowPaintAroundTheFill) {
     EXPECT_EQ(shadowLit.bottom - shadowLit.top, fillOnly.bottom - fillOnly.top + 4);
 }
 
+// Glyphs are kept once loaded: by face, size and stroke, so another size or a stroke never gets
+// the glyphs of the first, and the first comes back the same.
+TEST_F(TextRasterizerTest, KeptGlyphsBelongToTheirSizeAndStroke) {
+    FontSpec stroked = font(20);
+    stroked.stroke = {true, engine::Color3B(0, 0, 255), 2};
+    RefPtr<Image> small = rasterize("80", font(20));
+    RefPtr<Image> large = rasterize("80", font(30));
+    RefPtr<Image> outlined = rasterize("80", stroked);
+    RefPtr<Image> again = rasterize("80", font(20));
+    ASSERT_TRUE(small && large && outlined && again);
+    const Extent smallLit = litExtent(*small);
+    const Extent largeLit = litExtent(*large);
+    EXPECT_GT(largeLit.bottom - largeLit.top, smallLit.bottom - smallLit.top + 5);
+    const Extent outlinedLit = litExtent(*outlined);
+    EXPECT_GT(outlinedLit.right - outlinedLit.left, smallLit.right - smallLit.left + 2);
+    EXPECT_EQ(again->getData(), small->getData());
+}
+
 TEST_F(TextRasterizerTest, Utf8TextRendersAndBrokenBytesDoNotStopIt) {
     const int plain = litExtent(*rasterize("A", font(24))).right;
     RefPtr<Image> accented = rasterize("\xC3\x89t\xC3\xA9", font(24));
