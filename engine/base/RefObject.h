@@ -77,17 +77,24 @@ T* allocateObject() {
     return object;
 }
 
-// Checked downcast of engine objects; null when the object is null or of another kind. A final
-// kind is recognised by its type alone, which costs far less than a search of the hierarchy: the
-// boxed values of every cell are checked this way.
+// Checked downcast of engine objects; null when the object is null or of another kind. An object
+// of exactly the kind asked for is recognised by its type alone, which costs far less than a
+// search of the hierarchy (the boxed values of every cell and the sprites of every frame are
+// checked this way); a final kind needs nothing more.
 template <class T, class U>
 T* as(U* object) {
-    if constexpr (std::is_final_v<T> &&
-                  std::is_base_of_v<std::remove_cv_t<U>, std::remove_cv_t<T>>) {
-        return object && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
-    } else {
-        return dynamic_cast<T*>(object);
+    if constexpr (std::is_base_of_v<std::remove_cv_t<U>, std::remove_cv_t<T>>) {
+        if (!object) {
+            return nullptr;
+        }
+        if (typeid(*object) == typeid(T)) {
+            return static_cast<T*>(object);
+        }
+        if constexpr (std::is_final_v<T>) {
+            return nullptr;
+        }
     }
+    return dynamic_cast<T*>(object);
 }
 
 }  // namespace engine

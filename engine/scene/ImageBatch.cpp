@@ -27,7 +27,7 @@ bool ImageBatch::init(Texture* texture, size_t capacity) {
 }
 
 bool ImageBatch::isBatched(const SceneNode* child) const {
-    const auto* image = dynamic_cast<const ImageNode*>(child);
+    const auto* image = as<const ImageNode>(child);
     return image && image->getTexture() == texture_.get() && image->getChildrenCount() == 0;
 }
 
