@@ -40,10 +40,14 @@ void ImageBatch::visit() {
     state.pushMatrix();
     state.multiplyMatrix(nodeToParentTransform());
     for (SceneNode* child : getChildren()) {
+        // A hidden child draws nothing, batched or not: a board's blank marks are mostly hidden.
+        if (!child->isVisible()) {
+            continue;
+        }
         if (!isBatched(child)) {
             renderer.flush(texture_.get(), blend_);
             child->visit();
-        } else if (child->isVisible()) {
+        } else {
             renderer.addQuad(static_cast<ImageNode*>(child)->getQuad(),
                              child->nodeToParentTransform());
         }
