@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
@@ -18,6 +20,7 @@
 #include "generic/app/VTGenPuzzle.h"
 #include "generic/format/VTGenFormatColor.h"
 #include "generic/format/VTGenFormatPalette.h"
+#include "generic/gui/SegmentJoining.h"
 #include "generic/gui/VTGenGuiDrawing.h"
 #include "generic/gui/VTGenGuiUtils.h"
 #include "generic/model/Notifications.h"
@@ -488,6 +491,7 @@ void VTRgnGuiBoard::buildRegionBorders() {
     }
     regionBorderPoints_ = std::move(points);
     regionBorderPointCount_ = static_cast<unsigned>(regionBorderPoints_.size());
+    regionBorderStrokes_ = joinStraightSegments(regionBorderPoints_);
 }
 
 void VTRgnGuiBoard::buildGridLines() {
@@ -1074,7 +1078,7 @@ void VTRgnGuiBoard::drawNode(VTRgnGuiBoardDrawNode* node) {
     }
     if (!isSolved()) {
         drawSegments(gridLinePoints_, gridLineWidth_);
-        drawSegments(regionBorderPoints_, regionLineWidth_);
+        drawSegments(regionBorderStrokes_, regionLineWidth_);
     }
     SceneNode* clues = leftPaneNode_->getChildByTag(kHintBatchTag);
     const size_t first = isSolved() && (!clues || !clues->isVisible()) ? 24 : 0;

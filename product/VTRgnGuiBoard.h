@@ -434,6 +434,8 @@ private:
     std::array<engine::Point, 32> framePoints_{};
     std::vector<engine::Point> gridLinePoints_;
     std::vector<engine::Point> regionBorderPoints_;
+    // The same borders joined into straight strokes, as they are drawn.
+    std::vector<engine::Point> regionBorderStrokes_;
     unsigned gridLinePointCount_ = 0;
     unsigned regionBorderPointCount_ = 0;
     bool showErrors_ = false;
