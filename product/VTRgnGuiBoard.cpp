@@ -466,24 +466,37 @@ void VTRgnGuiBoard::buildRegionBorders() {
     VTRgnModelBoard* model = rgnBoard();
     const float cs = cellSize();
     const Point& o = cellsOrigin_;
+    const int rows = rowsCount();
+    const int cols = colsCount();
+    // Each cell looked up once: whether it exists and its region, with a row and a column of
+    // missing cells past the last ones.
+    struct Cell {
+        bool exists = false;
+        std::optional<int> region;
+    };
+    const auto stride = static_cast<size_t>(cols) + 1;
+    std::vector<Cell> cells(stride * (static_cast<size_t>(rows) + 1));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const int index = model->getCellIndex(r, c);
+            cells[static_cast<size_t>(r) * stride + static_cast<size_t>(c)] = {
+                index != model->nullIndex(), regionIdOf(index)};
+        }
+    }
     std::vector<Point> points;
     points.reserve(kRegionBorderCapacity);
-    auto regionAt = [this, model](int row, int col) {
-        return regionIdOf(model->getCellIndex(row, col));
-    };
-    auto exists = [model](int row, int col) {
-        return model->getCellIndex(row, col) != model->nullIndex();
-    };
-    for (int r = 0; r < rowsCount(); ++r) {
-        for (int c = 0; c < colsCount(); ++c) {
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
             const float x = std::trunc(o.x + cs * static_cast<float>(c));
             const float y = std::trunc(o.y - cs * static_cast<float>(r));
-            const std::optional<int> region = regionAt(r, c);
-            if (exists(r, c + 1) && regionAt(r, c + 1) != region) {
+            const Cell* cell = &cells[static_cast<size_t>(r) * stride + static_cast<size_t>(c)];
+            const Cell& right = cell[1];
+            const Cell& below = cell[stride];
+            if (right.exists && right.region != cell->region) {
                 points.emplace_back(x + cs, y);
                 points.emplace_back(x + cs, y - cs);
             }
-            if (exists(r + 1, c) && regionAt(r + 1, c) != region) {
+            if (below.exists && below.region != cell->region) {
                 points.emplace_back(x, y - cs);
                 points.emplace_back(x + cs, y - cs);
             }

@@ -7,19 +7,26 @@ using engine::Point;
 
 namespace {
 
-// A stroke along an axis: the other coordinate of its line, its direction and its ends.
+// A stroke along an axis: the other coordinate of its line, its direction and its ends. Runs
+// are ordered by line from the highest down, so that a board's horizontal borders, built from
+// the top row down, come in order already; then by direction and start.
 struct Run {
     float line;
     bool backwards;
     float from;
     float to;
     bool operator<(const Run& other) const {
-        return std::tie(line, backwards, from) < std::tie(other.line, other.backwards, other.from);
+        if (line != other.line) {
+            return line > other.line;
+        }
+        return std::tie(backwards, from) < std::tie(other.backwards, other.from);
     }
 };
 
 void appendJoined(std::vector<Run>& runs, bool horizontal, std::vector<Point>& out) {
-    std::sort(runs.begin(), runs.end());
+    if (!std::is_sorted(runs.begin(), runs.end())) {
+        std::sort(runs.begin(), runs.end());
+    }
     for (size_t i = 0; i < runs.size();) {
         Run run = runs[i];
         for (++i; i < runs.size() && runs[i].line == run.line &&

@@ -9,5 +9,6 @@
 
 // The segments (pairs of points) with the horizontal and the vertical ones joined where they touch
 // or overlap on one line and run the same way; a joined stroke runs that way too. Other segments
-// are kept as they are. Strokes come horizontal first, then vertical, then the others.
+// are kept as they are. Strokes come horizontal first, then vertical, each from the highest line
+// down, then the others.
 std::vector<engine::Point> joinStraightSegments(const std::vector<engine::Point>& points);

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Cell edges at truncated positions overlap by a fraction.
         JoinCase{"Overlapping", {{0, 5}, {4.5f, 5}, {4, 5}, {8.5f, 5}}, {{0, 5}, {8.5f, 5}}},
         JoinCase{"Apart", {{0, 5}, {3, 5}, {4, 5}, {8, 5}}, {{0, 5}, {3, 5}, {4, 5}, {8, 5}}},
-        JoinCase{"OtherLines", {{0, 5}, {4, 5}, {4, 6}, {8, 6}}, {{0, 5}, {4, 5}, {4, 6}, {8, 6}}},
+        JoinCase{"OtherLines", {{0, 5}, {4, 5}, {4, 6}, {8, 6}}, {{4, 6}, {8, 6}, {0, 5}, {4, 5}}},
         // Downwards, as a board's vertical borders run; given in any order.
         JoinCase{"DownwardsKeepTheirWay", {{2, 6}, {2, 3}, {2, 9}, {2, 6}}, {{2, 9}, {2, 3}}},
         JoinCase{"OppositeWaysStayApart",
