@@ -11,6 +11,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Screen.h"
 #include "engine/stage/Stage.h"
+#include "product/VTRgnCompletedLineNode.h"
 #include "product/VTRgnGuiBoard.h"
 
 namespace {
@@ -164,6 +165,18 @@ void BM_Floor_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_EmptyFrame)->Unit(benchmark::kMillisecond);
 
+// Lines already complete show a marker each, one draw apiece; that is what varies between boards.
+int shownLineMarkers(const VTRgnGuiBoard* board, const VTRgnModelBoard* model) {
+    int shown = 0;
+    for (int row = 0; row < model->getRowsCount(); ++row) {
+        shown += board->getCompletedRowMarker(row)->isVisible() ? 1 : 0;
+    }
+    for (int col = 0; col < model->getColsCount(); ++col) {
+        shown += board->getCompletedColMarker(col)->isVisible() ? 1 : 0;
+    }
+    return shown;
+}
+
 void BM_IdleBoardFrame(benchmark::State& state) {
     if (!haveSurface(state)) {
         return;
@@ -175,6 +188,7 @@ void BM_IdleBoardFrame(benchmark::State& state) {
         session.frame(session.getFrameInterval());
     }
     state.counters["drawCalls"] = session.getDrawCallCount();
+    state.counters["lineMarkers"] = shownLineMarkers(session.board(), shown.environment.board());
 }
 BENCHMARK(BM_IdleBoardFrame)->Apply(boards);
 
