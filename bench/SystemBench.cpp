@@ -87,6 +87,25 @@ void BM_StartToSettledFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToSettledFrame)->Apply(boards);
 
+// The start's own share of the above: the same start and frames with nothing drawn.
+void BM_StartWithoutDrawing(benchmark::State& state) {
+    if (!haveSurface(state)) {
+        return;
+    }
+    BenchEnvironment environment;
+    BoardSession session(environment);
+    environment.installGenerated(sideOf(state), variantOf(state));
+    const std::string puzzleId = BenchEnvironment::puzzleIdFor(sideOf(state), variantOf(state));
+    for (auto _ : state) {
+        session.start(puzzleId);
+        session.runUntilSettled();
+        state.PauseTiming();
+        session.end();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartWithoutDrawing)->Apply(boards);
+
 // The model's part of the tap below, on the same cell, without a view.
 void BM_Floor_ModelPaint(benchmark::State& state) {
     if (!haveSurface(state)) {

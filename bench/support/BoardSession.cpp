@@ -55,9 +55,17 @@ void BoardSession::start(const std::string& puzzleId) {
 }
 
 int BoardSession::drawUntilSettled() {
+    return frameUntilSettled(&BoardSession::frame);
+}
+
+int BoardSession::runUntilSettled() {
+    return frameUntilSettled(&BoardSession::frameWithoutDrawing);
+}
+
+int BoardSession::frameUntilSettled(void (BoardSession::*frame)(double)) {
     int frames = 0;
     while (!loaded_ && frames < kMaxSettleFrames) {
-        frame(getFrameInterval());
+        (this->*frame)(getFrameInterval());
         ++frames;
     }
     return frames;

@@ -27,8 +27,10 @@ public:
 
     // Names the puzzle as the host does and starts the renderer.
     void start(const std::string& puzzleId);
-    // Frames until the one in which the board was laid out and drawn; how many were drawn.
+    // Frames until the one in which the board was laid out and drawn; how many were drawn. The
+    // same frames without their drawing.
     int drawUntilSettled();
+    int runUntilSettled();
     // The application ends and takes its screens and the puzzle with it; the puzzle's files other
     // than caf.xml go, so the next start is a first start again.
     void end();
@@ -47,6 +49,7 @@ public:
     unsigned getDrawCallCount() const;
 
 private:
+    int frameUntilSettled(void (BoardSession::*frame)(double));
     engine::Point middleOfVisibleGrid() const;
     engine::Point windowPoint(const engine::Point& boardPoint) const;
 
