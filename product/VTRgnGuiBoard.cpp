@@ -303,6 +303,9 @@ void VTRgnGuiBoard::createDrawNodes() {
     };
     const Size board = getBoardSize();
     boardNode_.reset(makeDrawNode(Point(0, 0), Point(0, 0), kBoardNodeZ, kBoardNodeTag));
+    // The grid holds still between moves: its cells and borders are kept in a picture, and a
+    // move draws again only the cells it changed.
+    boardNode_->setCachesDrawing(true);
     topPaneNode_.reset(makeDrawNode(Point(0, 1), Point(0, board.height), kTopPaneZ, kTopPaneTag));
     topPaneNode_->setContentSize(board);
     leftPaneNode_.reset(makeDrawNode(Point(0, 0), Point(0, 0), kLeftPaneZ, kLeftPaneTag));
@@ -1120,6 +1123,8 @@ void VTRgnGuiBoard::updateLayersDisplay() {
         return;
     }
     const bool solved = isSolved();
+    // The borders and the frame drawn by drawNode follow the solved state.
+    boardNode_->setNeedsRedraw();
     const Point p = solved ? Point(0, cellsOrigin_.y - boardOffset_.y) : cellsOrigin_;
     auto placeContents = [&](VTRgnGuiBoardDrawNode* pane, std::initializer_list<SceneNode*> kept) {
         for (SceneNode* child : pane->getChildren()) {

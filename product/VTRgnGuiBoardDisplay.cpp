@@ -635,6 +635,8 @@ void VTRgnGuiBoard::onDataUpdated(engine::RefObject*) {
 // The solved animation.
 
 void VTRgnGuiBoard::showSolvedBatches(bool visible, const Point& origin) {
+    // The frame drawn by drawNode leaves out the clue lines once the clues are hidden.
+    boardNode_->setNeedsRedraw();
     for (VTRgnGuiBoardDrawNode* pane : {leftPaneNode_.get(), topPaneNode_.get()}) {
         for (int tag : {kEmptyHintBatchTag, kHintBatchTag}) {
             if (SceneNode* batch = pane->getChildByTag(tag)) {

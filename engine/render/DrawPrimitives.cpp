@@ -2,6 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/base/RefPtr.h"
 #include "engine/render/GlState.h"
 #include "engine/render/RenderConstants.h"
@@ -38,6 +42,24 @@ void drawArrays(GLenum mode, const Point* points, unsigned count, const Color4F&
     glVertexAttribPointer(kVertexAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, points);
     glDrawArrays(mode, 0, static_cast<GLsizei>(count));
     RenderState::shared().addDrawCalls(1);
+}
+
+// The segments that can show: a big board's borders are thousands of segments, and zoomed in or
+// redrawn in part, few of them are seen.
+std::vector<Point> visibleSegments(const Point* points, unsigned count, const Rect& visible) {
+    std::vector<Point> kept;
+    kept.reserve(count);
+    for (unsigned i = 0; i + 1 < count; i += 2) {
+        const Point& a = points[i];
+        const Point& b = points[i + 1];
+        const Rect bounds(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x),
+                          std::abs(a.y - b.y));
+        if (bounds.intersectsRect(visible)) {
+            kept.push_back(a);
+            kept.push_back(b);
+        }
+    }
+    return kept;
 }
 
 }  // namespace
@@ -83,7 +105,14 @@ void drawLine(const Point& from, const Point& to) {
 }
 
 void drawLines(const Point* points, unsigned count) {
-    drawArrays(GL_LINES, points, count, getDrawColor());
+    const float margin = GlState::shared().getLineWidth() + 1;
+    const std::optional<Rect> visible = RenderState::shared().getVisibleRect(margin);
+    if (!visible || !points) {
+        drawArrays(GL_LINES, points, count, getDrawColor());
+        return;
+    }
+    const std::vector<Point> kept = visibleSegments(points, count, *visible);
+    drawArrays(GL_LINES, kept.data(), static_cast<unsigned>(kept.size()), getDrawColor());
 }
 
 }  // namespace engine

@@ -1,8 +1,18 @@
 #include "engine/render/GlState.h"
 
+#include <algorithm>
+
 #include "engine/render/RenderConstants.h"
 
 namespace engine {
+
+PixelBox PixelBox::intersection(const PixelBox& other) const {
+    const GLint left = std::max(x, other.x);
+    const GLint bottom = std::max(y, other.y);
+    const GLint right = std::min(x + width, other.x + other.width);
+    const GLint top = std::min(y + height, other.y + other.height);
+    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
 
 GlState& GlState::shared() {
     static GlState state;
@@ -59,7 +69,16 @@ void GlState::blendFunc(GLenum src, GLenum dst) {
         return;
     }
     blend_ = blend;
-    glBlendFunc(src, dst);
+    applyBlend(blend);
+}
+
+void GlState::applyBlend(const BlendFunc& blend) const {
+    if (copyLimit_) {
+        // Drawn over transparent texels, the colour comes out premultiplied; so must the alpha.
+        glBlendFuncSeparate(blend.src, blend.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        return;
+    }
+    glBlendFunc(blend.src, blend.dst);
 }
 
 void GlState::enableVertexAttribs(unsigned flags) {
@@ -79,15 +98,59 @@ void GlState::enableVertexAttribs(unsigned flags) {
 }
 
 void GlState::enable(GLenum capability) {
-    glEnable(capability);
+    if (capability != GL_SCISSOR_TEST) {
+        glEnable(capability);
+        return;
+    }
+    scissorEnabled_ = true;
+    applyScissor();
 }
 
 void GlState::disable(GLenum capability) {
-    glDisable(capability);
+    if (capability != GL_SCISSOR_TEST) {
+        glDisable(capability);
+        return;
+    }
+    scissorEnabled_ = false;
+    applyScissor();
 }
 
 void GlState::scissor(GLint x, GLint y, GLsizei width, GLsizei height) {
-    glScissor(x, y, width, height);
+    scissorBox_ = {x, y, width, height};
+    applyScissor();
+}
+
+std::optional<PixelBox> GlState::getScissorBox() const {
+    if (!scissorEnabled_) {
+        return copyLimit_;
+    }
+    return copyLimit_ ? scissorBox_.intersection(*copyLimit_) : scissorBox_;
+}
+
+void GlState::applyScissor() const {
+    const std::optional<PixelBox> box = getScissorBox();
+    if (!box) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glScissor(box->x - copyOriginX_, box->y - copyOriginY_, box->width, box->height);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void GlState::beginViewportCopy(const PixelBox& limit, GLint originX, GLint originY) {
+    copyLimit_ = limit;
+    copyOriginX_ = originX;
+    copyOriginY_ = originY;
+    blend_.reset();
+    applyScissor();
+}
+
+void GlState::endViewportCopy() {
+    copyLimit_.reset();
+    copyOriginX_ = 0;
+    copyOriginY_ = 0;
+    blend_.reset();
+    applyScissor();
 }
 
 void GlState::lineWidth(GLfloat width) {
@@ -100,6 +163,10 @@ void GlState::lineWidth(GLfloat width) {
 
 void GlState::restoreDefaults() {
     invalidate();
+    copyLimit_.reset();
+    copyOriginX_ = 0;
+    copyOriginY_ = 0;
+    scissorEnabled_ = false;
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);

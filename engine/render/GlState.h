@@ -1,7 +1,7 @@
 // The one cache of OpenGL state: the program in use, the bound texture, the blend function, the
-// enabled vertex attributes and the line width. Every GL state change of the engine and of the
-// nodes that draw themselves goes through here, so redundant calls are skipped and the cache can
-// be forgotten in one place when the context is recreated.
+// enabled vertex attributes, the line width and the scissor test. Every GL state change of the
+// engine and of the nodes that draw themselves goes through here, so redundant calls are skipped
+// and the cache can be forgotten in one place when the context is recreated.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -11,6 +11,19 @@
 #include "engine/render/BlendFunc.h"
 
 namespace engine {
+
+// A rectangle of window pixels, as glScissor takes it.
+struct PixelBox {
+    GLint x = 0, y = 0;
+    GLsizei width = 0, height = 0;
+
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    PixelBox intersection(const PixelBox& other) const;
+    bool operator==(const PixelBox& other) const {
+        return x == other.x && y == other.y && width == other.width && height == other.height;
+    }
+    bool operator!=(const PixelBox& other) const { return !(*this == other); }
+};
 
 class GlState {
 public:
@@ -37,17 +50,29 @@ public:
     // Enables exactly the attributes whose kVertexAttribFlag bits are set.
     void enableVertexAttribs(unsigned flags);
 
-    // Capabilities and the scissor box are passed through as they are given.
+    // Capabilities are passed through as they are given, but for the scissor test, which is
+    // tracked with its box.
     void enable(GLenum capability);
     void disable(GLenum capability);
     void scissor(GLint x, GLint y, GLsizei width, GLsizei height);
+    // The scissor box in force, in window pixels; empty while nothing is clipped.
+    std::optional<PixelBox> getScissorBox() const;
+    // While a copy of the viewport is drawn into a texture: every scissor box is cut to `limit`
+    // (clipping stays on to it) and moved from the window onto the texture, whose origin is the
+    // viewport's, and blending keeps an alpha the texture can be drawn with, premultiplied.
+    void beginViewportCopy(const PixelBox& limit, GLint originX, GLint originY);
+    void endViewportCopy();
     void lineWidth(GLfloat width);
+    GLfloat getLineWidth() const { return lineWidth_.value_or(1); }
 
     // The engine's defaults: blending on with premultiplied alpha, no depth test, no scissor.
+    // Ends a viewport copy.
     void restoreDefaults();
 
 private:
     GlState() = default;
+    void applyBlend(const BlendFunc& blend) const;
+    void applyScissor() const;
 
     // Empty: not known, the next call reaches GL.
     unsigned generation_ = 0;
@@ -56,6 +81,11 @@ private:
     std::optional<BlendFunc> blend_;
     std::optional<unsigned> attribs_;
     std::optional<GLfloat> lineWidth_;
+    bool scissorEnabled_ = false;
+    PixelBox scissorBox_;
+    std::optional<PixelBox> copyLimit_;
+    GLint copyOriginX_ = 0;
+    GLint copyOriginY_ = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,16 @@ OffscreenTarget* OffscreenTarget::create(int width, int height) {
     return createObject<OffscreenTarget>(width, height);
 }
 
+OffscreenTarget* OffscreenTarget::createWithPixels(int pixelsWide, int pixelsHigh) {
+    auto* target = new OffscreenTarget();
+    if (!target->initWithPixels(pixelsWide, pixelsHigh)) {
+        delete target;
+        return nullptr;
+    }
+    target->autorelease();
+    return target;
+}
+
 OffscreenTarget::~OffscreenTarget() {
     if (drawing_) {
         end();
@@ -25,6 +35,10 @@ bool OffscreenTarget::init(int width, int height) {
     const float scale = RenderState::shared().getContentScaleFactor();
     const int pixelsWide = static_cast<int>(std::ceil(width * scale));
     const int pixelsHigh = static_cast<int>(std::ceil(height * scale));
+    return initWithPixels(pixelsWide, pixelsHigh);
+}
+
+bool OffscreenTarget::initWithPixels(int pixelsWide, int pixelsHigh) {
     texture_.reset(Texture::createEmpty(pixelsWide, pixelsHigh));
     if (!texture_) {
         return false;
@@ -52,19 +66,34 @@ bool OffscreenTarget::attach() {
     return true;
 }
 
-void OffscreenTarget::begin() {
+bool OffscreenTarget::bind() {
     if (drawing_) {
-        return;
+        return false;
     }
     if (generation_ != GlState::shared().getContextGeneration() && !attach()) {
-        return;
+        return false;
     }
     drawing_ = true;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer_);
     glGetIntegerv(GL_VIEWPORT, previousViewport_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, texture_->getPixelsWide(), texture_->getPixelsHigh());
+    return true;
+}
+
+bool OffscreenTarget::beginInPlace() {
+    inPlace_ = bind();
+    return inPlace_;
+}
+
+void OffscreenTarget::begin() {
+    if (!bind()) {
+        return;
+    }
     RenderState& state = RenderState::shared();
+    previousStateViewport_ = state.getViewport();
+    state.setViewport(Rect(0, 0, static_cast<float>(texture_->getPixelsWide()),
+                           static_cast<float>(texture_->getPixelsHigh())));
     previousProjection_ = state.getProjection();
     const Size size = texture_->getContentSize();
     state.setProjection(Matrix4::orthographic(0, size.width, 0, size.height));
@@ -90,9 +119,13 @@ void OffscreenTarget::end() {
         return;
     }
     drawing_ = false;
-    RenderState& state = RenderState::shared();
-    state.popMatrix();
-    state.setProjection(previousProjection_);
+    if (!inPlace_) {
+        RenderState& state = RenderState::shared();
+        state.popMatrix();
+        state.setProjection(previousProjection_);
+        state.setViewport(previousStateViewport_);
+    }
+    inPlace_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer_));
     glViewport(previousViewport_[0], previousViewport_[1], previousViewport_[2],
                previousViewport_[3]);

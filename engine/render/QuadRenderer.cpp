@@ -12,30 +12,15 @@
 
 namespace engine {
 
-namespace {
-
-SpriteVertex moved(SpriteVertex vertex, const AffineTransform& t) {
-    const float x = vertex.x;
-    vertex.x = t.a * x + t.c * vertex.y + t.tx;
-    vertex.y = t.b * x + t.d * vertex.y + t.ty;
-    return vertex;
-}
-
-}  // namespace
-
 QuadRenderer& QuadRenderer::shared() {
     static QuadRenderer renderer;
     return renderer;
 }
 
-void QuadRenderer::addQuad(const SpriteQuad& quad, const AffineTransform& transform) {
-    const SpriteVertex bottomLeft = moved(quad.bottomLeft, transform);
-    const SpriteVertex bottomRight = moved(quad.bottomRight, transform);
-    const SpriteVertex topLeft = moved(quad.topLeft, transform);
-    const SpriteVertex topRight = moved(quad.topRight, transform);
+void QuadRenderer::addQuad(const SpriteQuad& quad) {
     // Two triangles sharing the diagonal from bottom-right to top-left.
-    vertices_.insert(vertices_.end(),
-                     {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
+    vertices_.insert(vertices_.end(), {quad.bottomLeft, quad.bottomRight, quad.topLeft,
+                                       quad.topLeft, quad.bottomRight, quad.topRight});
 }
 
 void QuadRenderer::flush(const Texture* texture, const BlendFunc& blend) {

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "engine/base/AffineTransform.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/SpriteQuad.h"
 
@@ -16,8 +15,8 @@ class QuadRenderer {
 public:
     static QuadRenderer& shared();
 
-    // The quad's corners are moved by the transform (into the space of the current modelview).
-    void addQuad(const SpriteQuad& quad, const AffineTransform& transform);
+    // A quad in the space of the current modelview.
+    void addQuad(const SpriteQuad& quad);
     // Draws the pending quads, if any, and empties the list.
     void flush(const Texture* texture, const BlendFunc& blend);
 

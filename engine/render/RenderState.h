@@ -1,11 +1,13 @@
 // What a frame draws with besides GL state: the projection, the modelview stack that node visits
-// push their transforms onto, the window size in points, the content scale factor, and the
-// per-frame draw-call counter.
+// push their transforms onto, the viewport, the window size in points, the content scale factor,
+// and the per-frame draw-call counter.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/AffineTransform.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/render/Matrix4.h"
 
@@ -31,6 +33,15 @@ public:
     // matrix uniform is stale.
     unsigned long getMatrixVersion() const { return matrixVersion_; }
 
+    // Where the projection lands, in window pixels (the target's, while drawing into a texture).
+    const Rect& getViewport() const { return viewport_; }
+    void setViewport(const Rect& viewport) { viewport_ = viewport; }
+    // The part of the viewport the scissor box leaves, grown by the margin, in the coordinates of
+    // the current modelview; empty when the modelview and projection cannot be inverted.
+    std::optional<Rect> getVisibleRect(float marginPixels) const;
+    // Where a rectangle of the current modelview's coordinates lands, in window pixels.
+    std::optional<Rect> toWindowPixels(const Rect& rect) const;
+
     // The design size the stage projects onto its surface; layers and screens take it at init.
     const Size& getWinSize() const { return winSize_; }
     void setWinSize(const Size& size) { winSize_ = size; }
@@ -50,6 +61,7 @@ private:
     Matrix4 projection_;
     std::vector<Matrix4> stack_;
     unsigned long matrixVersion_ = 1;
+    Rect viewport_;
     Size winSize_;
     float contentScaleFactor_ = 1;
     unsigned drawCalls_ = 0;

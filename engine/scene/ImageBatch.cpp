@@ -7,6 +7,13 @@
 
 namespace engine {
 
+namespace {
+
+// A quad this close to the visible part may still touch its edge pixels.
+constexpr float kCullMarginPixels = 1;
+
+}  // namespace
+
 ImageBatch* ImageBatch::create(Texture* texture, size_t capacity) {
     return createObject<ImageBatch>(texture, capacity);
 }
@@ -23,6 +30,7 @@ bool ImageBatch::init(Texture* texture, size_t capacity) {
     texture_.reset(texture);
     capacity_ = capacity;
     blend_ = BlendFunc::forTexture(texture->hasPremultipliedAlpha());
+    slotChildren_.reserve(capacity);
     return true;
 }
 
@@ -31,25 +39,88 @@ bool ImageBatch::isBatched(const SceneNode* child) const {
     return image && image->getTexture() == texture_.get() && image->getChildrenCount() == 0;
 }
 
+void ImageBatch::onChildChanged(const SceneNode& child) {
+    // Other kinds are visited as they are, and a stale list is built again whole anyway.
+    const auto* image = as<const ImageNode>(&child);
+    if (!image || slotsStale_) {
+        return;
+    }
+    const size_t slot = image->getBatchSlot();
+    if (slot < slotChildren_.size() && slotChildren_[slot] == &child) {
+        changedSlots_.push_back(slot);
+    } else {
+        slotsStale_ = true;
+    }
+}
+
+void ImageBatch::onChildListChanged() {
+    slotsStale_ = true;
+    changedSlots_.clear();
+}
+
+void ImageBatch::updateSlot(size_t slot) {
+    const SceneNode* child = slotChildren_[slot];
+    if (!child->isVisible()) {
+        slotKinds_[slot] = SlotKind::Hidden;
+        return;
+    }
+    if (!isBatched(child)) {
+        slotKinds_[slot] = SlotKind::Visited;
+        return;
+    }
+    slotKinds_[slot] = SlotKind::Batched;
+    slotQuads_[slot] =
+        static_cast<const ImageNode*>(child)->getQuad().movedBy(child->nodeToParentTransform());
+    slotBounds_[slot] = slotQuads_[slot].getBounds();
+}
+
+void ImageBatch::updateSlots() {
+    if (slotsStale_) {
+        const auto& children = getChildren();
+        slotChildren_.assign(children.begin(), children.end());
+        slotKinds_.resize(children.size());
+        slotBounds_.resize(children.size());
+        slotQuads_.resize(children.size());
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (auto* image = as<ImageNode>(children[i])) {
+                image->setBatchSlot(i);
+            }
+            updateSlot(i);
+        }
+        slotsStale_ = false;
+    } else {
+        for (size_t slot : changedSlots_) {
+            updateSlot(slot);
+        }
+    }
+    changedSlots_.clear();
+}
+
 void ImageBatch::visit() {
     if (!isVisible()) {
         return;
     }
+    updateSlots();
     RenderState& state = RenderState::shared();
     QuadRenderer& renderer = QuadRenderer::shared();
     state.pushMatrix();
     state.multiplyMatrix(nodeToParentTransform());
-    for (SceneNode* child : getChildren()) {
-        // A hidden child draws nothing, batched or not: a board's blank marks are mostly hidden.
-        if (!child->isVisible()) {
-            continue;
-        }
-        if (!isBatched(child)) {
-            renderer.flush(texture_.get(), blend_);
-            child->visit();
-        } else {
-            renderer.addQuad(static_cast<ImageNode*>(child)->getQuad(),
-                             child->nodeToParentTransform());
+    // Children outside the viewport or scissor box are not sent: zoomed in, a big board shows
+    // few of its cells, and a drawing cache redraws only what changed.
+    const std::optional<Rect> visible = state.getVisibleRect(kCullMarginPixels);
+    for (size_t i = 0; i < slotKinds_.size(); ++i) {
+        switch (slotKinds_[i]) {
+            case SlotKind::Hidden:
+                break;
+            case SlotKind::Visited:
+                renderer.flush(texture_.get(), blend_);
+                slotChildren_[i]->visit();
+                break;
+            case SlotKind::Batched:
+                if (!visible || slotBounds_[i].intersectsRect(*visible)) {
+                    renderer.addQuad(slotQuads_[i]);
+                }
+                break;
         }
     }
     renderer.flush(texture_.get(), blend_);

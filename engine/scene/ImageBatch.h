@@ -1,13 +1,17 @@
 // A node whose image-node children that show its texture are drawn together, in one draw call
 // per run of such children (all of them, when every child shares the texture). Other children,
-// and image nodes with children of their own, are visited as usual, in z-order.
+// and image nodes with children of their own, are visited as usual, in z-order. The batch keeps
+// each child's corners in its own space and moves again only those of children that changed.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/SpriteQuad.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneNode.h"
 
@@ -31,12 +35,29 @@ public:
 
     void visit() override;
 
+protected:
+    void onChildChanged(const SceneNode& child) override;
+    void onChildListChanged() override;
+
 private:
+    // How a child in drawing order is drawn.
+    enum class SlotKind : uint8_t { Hidden, Batched, Visited };
+
     bool isBatched(const SceneNode* child) const;
+    void updateSlots();
+    void updateSlot(size_t slot);
 
     RefPtr<Texture> texture_;
     size_t capacity_ = 0;
     BlendFunc blend_;
+    // One entry per child, in drawing order, kept apart so that a pass over thousands of
+    // children reads only what it tests; a batched child's corners are in the batch's space.
+    std::vector<SceneNode*> slotChildren_;
+    std::vector<SlotKind> slotKinds_;
+    std::vector<Rect> slotBounds_;
+    std::vector<SpriteQuad> slotQuads_;
+    std::vector<size_t> changedSlots_;
+    bool slotsStale_ = true;
 };
 
 }  // namespace engine

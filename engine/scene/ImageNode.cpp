@@ -58,16 +58,19 @@ void ImageNode::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
     updateCorners();
     updateTextureCoordinates();
+    setNeedsRedraw();
 }
 
 void ImageNode::setFlipX(bool flip) {
     flipX_ = flip;
     updateTextureCoordinates();
+    setNeedsRedraw();
 }
 
 void ImageNode::setFlipY(bool flip) {
     flipY_ = flip;
     updateTextureCoordinates();
+    setNeedsRedraw();
 }
 
 void ImageNode::setColor(const Color3B& color) {
@@ -133,7 +136,7 @@ void ImageNode::draw() {
         return;
     }
     QuadRenderer& renderer = QuadRenderer::shared();
-    renderer.addQuad(quad_, AffineTransform::identity());
+    renderer.addQuad(quad_);
     renderer.flush(texture_.get(), blend_);
 }
 

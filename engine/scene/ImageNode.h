@@ -2,6 +2,7 @@
 // optionally flipped. Its content size is the rectangle's size; it is anchored at its centre.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/RefPtr.h"
@@ -44,6 +45,12 @@ public:
     // In the node's own coordinates; a batch moves it into its own.
     const SpriteQuad& getQuad() const { return quad_; }
     void draw() override;
+    std::optional<Rect> getDrawingBounds() const override {
+        return Rect(Point(), getContentSize());
+    }
+    // Where the batch that holds the node keeps it among its children.
+    size_t getBatchSlot() const { return batchSlot_; }
+    void setBatchSlot(size_t slot) { batchSlot_ = slot; }
 
 private:
     void updateCorners();
@@ -56,6 +63,7 @@ private:
     bool flipY_ = false;
     BlendFunc blend_;
     SpriteQuad quad_;
+    size_t batchSlot_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/ActionManager.h"
+#include "engine/render/DrawingCache.h"
 #include "engine/render/RenderState.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ void SceneNode::addChild(SceneNode* child, int zOrder, int tag) {
     insertChild(child, zOrder);
     child->tag_ = tag;
     child->parent_ = this;
+    child->reportRedraw();
     if (running_) {
         child->onEnter();
     }
@@ -62,6 +64,7 @@ void SceneNode::insertChild(SceneNode* child, int zOrder) {
     }
     children_.push_back(child);
     addTouchLayers(static_cast<int>(child->touchLayerCount_));
+    childListChanged();
 }
 
 void SceneNode::removeChild(SceneNode* child, bool cleanup) {
@@ -72,6 +75,7 @@ void SceneNode::removeChild(SceneNode* child, bool cleanup) {
 }
 
 void SceneNode::detachChild(SceneNode* child, bool cleanup) {
+    child->reportRedraw();
     if (running_) {
         child->onExit();
     }
@@ -82,6 +86,14 @@ void SceneNode::detachChild(SceneNode* child, bool cleanup) {
     addTouchLayers(-static_cast<int>(child->touchLayerCount_));
     child->parent_ = nullptr;
     child->release();
+    childListChanged();
+}
+
+void SceneNode::childListChanged() {
+    onChildListChanged();
+    if (parent_) {
+        parent_->onChildChanged(*this);
+    }
 }
 
 void SceneNode::addTouchLayers(int delta) {
@@ -116,9 +128,12 @@ void SceneNode::reorderChild(SceneNode* child, int zOrder) {
     if (!child || child->parent_ != this) {
         return;
     }
+    child->reportRedraw();
     child->zOrder_ = zOrder;
     child->arrival_ = nextArrival();
     childrenUnsorted_ = true;
+    child->reportRedraw();
+    onChildListChanged();
 }
 
 void SceneNode::setZOrder(int zOrder) {
@@ -163,11 +178,21 @@ void SceneNode::fillWindow() {
 }
 
 void SceneNode::setPosition(const Point& position) {
+    if (position_ == position) {
+        return;
+    }
+    reportRedraw();
     position_ = position;
+    reportRedraw();
 }
 
 void SceneNode::setAnchorPoint(const Point& anchor) {
+    if (anchorPoint_ == anchor) {
+        return;
+    }
+    reportRedraw();
     anchorPoint_ = anchor;
+    reportRedraw();
 }
 
 Point SceneNode::getAnchorPointInPoints() const {
@@ -175,19 +200,68 @@ Point SceneNode::getAnchorPointInPoints() const {
 }
 
 void SceneNode::setContentSize(const Size& size) {
+    if (contentSize_ == size) {
+        return;
+    }
+    reportRedraw();
     contentSize_ = size;
+    reportRedraw();
 }
 
 void SceneNode::setScale(float scale) {
-    scaleX_ = scaleY_ = scale;
+    setScaleX(scale);
+    setScaleY(scale);
 }
 
 void SceneNode::setScaleX(float scale) {
+    if (scaleX_ == scale) {
+        return;
+    }
+    reportRedraw();
     scaleX_ = scale;
+    reportRedraw();
 }
 
 void SceneNode::setScaleY(float scale) {
+    if (scaleY_ == scale) {
+        return;
+    }
+    reportRedraw();
     scaleY_ = scale;
+    reportRedraw();
+}
+
+void SceneNode::setVisible(bool visible) {
+    if (visible_ == visible) {
+        return;
+    }
+    visible_ = visible;
+    reportRedraw();
+}
+
+void SceneNode::setIgnoreAnchorPointForPosition(bool ignore) {
+    if (ignoreAnchorPointForPosition_ == ignore) {
+        return;
+    }
+    reportRedraw();
+    ignoreAnchorPointForPosition_ = ignore;
+    reportRedraw();
+}
+
+void SceneNode::setColor(const Color3B& color) {
+    if (color_ == color) {
+        return;
+    }
+    color_ = color;
+    reportRedraw();
+}
+
+void SceneNode::setOpacity(uint8_t opacity) {
+    if (opacity_ == opacity) {
+        return;
+    }
+    opacity_ = opacity;
+    reportRedraw();
 }
 
 AffineTransform SceneNode::nodeToParentTransform() const {
@@ -309,14 +383,70 @@ void SceneNode::visit() {
     const auto& children = getChildren();
     auto firstAbove = std::find_if(children.begin(), children.end(),
                                    [](const SceneNode* child) { return child->zOrder_ >= 0; });
-    for (auto child = children.begin(); child != firstAbove; ++child) {
-        (*child)->visit();
+    const auto drawBelow = [&] {
+        for (auto child = children.begin(); child != firstAbove; ++child) {
+            (*child)->visit();
+        }
+        draw();
+    };
+    if (drawingCache_) {
+        drawingCache_->draw(drawBelow);
+    } else {
+        drawBelow();
     }
-    draw();
     for (auto child = firstAbove; child != children.end(); ++child) {
         (*child)->visit();
     }
     state.popMatrix();
+}
+
+void SceneNode::setCachesDrawing(bool caches) {
+    if (caches == getCachesDrawing()) {
+        return;
+    }
+    drawingCache_ = caches ? std::make_unique<DrawingCache>() : nullptr;
+}
+
+void SceneNode::setNeedsRedraw() {
+    if (drawingCache_) {
+        drawingCache_->invalidate();
+    }
+    reportRedraw();
+}
+
+void SceneNode::reportRedraw() const {
+    if (parent_) {
+        parent_->onChildChanged(*this);
+    }
+    if (!DrawingCache::anyExists()) {
+        return;
+    }
+    const SceneNode* from = this;
+    for (SceneNode* above = parent_; above; from = above, above = above->parent_) {
+        // Children from z-order 0 up are drawn after the cache, directly.
+        DrawingCache* cache = above->drawingCache_.get();
+        if (!cache || cache->isInvalid() || from->zOrder_ >= 0) {
+            continue;
+        }
+        const std::optional<Rect> area = drawnAreaIn(*above);
+        if (area) {
+            cache->invalidateRect(*area);
+        } else {
+            cache->invalidate();
+        }
+    }
+}
+
+std::optional<Rect> SceneNode::drawnAreaIn(const SceneNode& ancestor) const {
+    const std::optional<Rect> bounds = children_.empty() ? getDrawingBounds() : std::nullopt;
+    if (!bounds) {
+        return std::nullopt;
+    }
+    AffineTransform transform = nodeToParentTransform();
+    for (const SceneNode* node = parent_; node != &ancestor; node = node->parent_) {
+        transform = transform.then(node->nodeToParentTransform());
+    }
+    return transform.applyToRect(*bounds);
 }
 
 }  // namespace engine

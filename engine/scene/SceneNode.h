@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/base/RefObject.h"
 #include "engine/base/Size.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/DrawingCache.h"
 
 namespace engine {
 
@@ -68,10 +71,10 @@ public:
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
     // When set, the position places the node's origin rather than its anchor point (layers).
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorPointForPosition_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
 
     AffineTransform nodeToParentTransform() const;
@@ -119,9 +122,9 @@ public:
     virtual void update(float) {}
 
     // Colour and opacity (0 to 255) of what the node draws; kinds that draw apply them.
-    virtual void setColor(const Color3B& color) { color_ = color; }
+    virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return color_; }
-    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return opacity_; }
 
     // Drawing: visit moves the modelview into the node's space, then draws the children below
@@ -129,12 +132,27 @@ public:
     virtual void draw() {}
     virtual void visit();
 
+    // When set, the children below z-order 0 and the node itself are drawn through a cache that
+    // keeps their picture while nothing in it changes (Drawing cache). Changes made through the
+    // node setters are seen; a node that draws itself from state of its own says when that
+    // drawing changed with setNeedsRedraw.
+    void setCachesDrawing(bool caches);
+    bool getCachesDrawing() const { return drawingCache_ != nullptr; }
+    void setNeedsRedraw();
+    // Where draw draws, in the node's coordinates, when that is known: changes within it then
+    // redraw only that part of a cache.
+    virtual std::optional<Rect> getDrawingBounds() const { return std::nullopt; }
+
 protected:
     // Screens and layers: the size of the window, placed by their origin (the anchor point,
     // the centre, only scales them).
     void fillWindow();
     // Touch layers count themselves when they are made, before they have a parent.
     void countAsTouchLayer() { touchLayerCount_ = 1; }
+    // A child changed what it shows (its place, size, look or children), or the list of
+    // children changed: for kinds that keep something built from their children.
+    virtual void onChildChanged(const SceneNode&) {}
+    virtual void onChildListChanged() {}
 
 private:
     void insertChild(SceneNode* child, int zOrder);
@@ -142,6 +160,12 @@ private:
     // Adds to the touch layer count of the node and of every ancestor.
     void addTouchLayers(int delta);
     void sortChildrenIfNeeded() const;
+    // Tells the parent and the caches of the ancestors that what this node shows changed.
+    void reportRedraw() const;
+    void childListChanged();
+    // What this node shows, in the ancestor's coordinates; empty when not known (its children go
+    // wherever they are).
+    std::optional<Rect> drawnAreaIn(const SceneNode& ancestor) const;
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
@@ -162,6 +186,7 @@ private:
     bool running_ = false;
     Color3B color_ = Color3B::white();
     uint8_t opacity_ = 255;
+    std::unique_ptr<DrawingCache> drawingCache_;
 };
 
 }  // namespace engine

@@ -261,10 +261,11 @@ void Stage::drawStats() {
 void Stage::restoreGlDefaults() {
     GlState::shared().restoreDefaults();
     const Rect viewport = getViewport();
-    glViewport(static_cast<GLint>(std::lround(viewport.origin.x)),
-               static_cast<GLint>(std::lround(viewport.origin.y)),
-               static_cast<GLsizei>(std::lround(viewport.size.width)),
-               static_cast<GLsizei>(std::lround(viewport.size.height)));
+    const Rect pixels(std::round(viewport.origin.x), std::round(viewport.origin.y),
+                      std::round(viewport.size.width), std::round(viewport.size.height));
+    glViewport(static_cast<GLint>(pixels.origin.x), static_cast<GLint>(pixels.origin.y),
+               static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
+    RenderState::shared().setViewport(pixels);
     const Size design = getWinSize();
     RenderState::shared().setProjection(Matrix4::orthographic(0, design.width, 0, design.height));
 }

@@ -43,7 +43,7 @@ void drawFullFrame(const Texture* texture, const engine::Size& frame) {
     quad.bottomRight = {frame.width, 0, 1, 1};
     quad.topLeft = {0, frame.height, 0, 0};
     quad.topRight = {frame.width, frame.height, 1, 0};
-    engine::QuadRenderer::shared().addQuad(quad, engine::AffineTransform::identity());
+    engine::QuadRenderer::shared().addQuad(quad);
     engine::QuadRenderer::shared().flush(texture, engine::BlendFunc::premultiplied());
 }
 

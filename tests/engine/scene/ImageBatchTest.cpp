@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ImageNode.h"
 #include "engine/scene/SolidColorLayer.h"
@@ -86,6 +88,55 @@ TEST_F(ImageBatchTest, AChildOfAnotherKindKeepsItsPlaceInZOrder) {
     EXPECT_EQ(pixel(*frame, 20, 10), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(pixel(*frame, 4, 4), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(stage().getDrawCallCount(), 3u) << "one per run, one for the layer";
+}
+
+// The batch keeps its children's corners between frames: every change after a frame must show
+// in the next. Two 16-point cells side by side, red under blue where they overlap.
+TEST_F(ImageBatchTest, ChangesToBatchedChildrenShowInTheNextFrame) {
+    const Pixel red{255, 0, 0, 255};
+    const Pixel blue{0, 0, 255, 255};
+    const Pixel green{0, 255, 0, 255};
+    const Pixel black{0, 0, 0, 255};
+    struct Case {
+        const char* what;
+        std::function<void(ImageBatch*, ImageNode*, ImageNode*)> change;
+        Point probe;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {"a colour", [](ImageBatch*, ImageNode* a, ImageNode*) { a->setColor(Color3B(0, 255, 0)); },
+         Point(4, 4), green},
+        {"hidden", [](ImageBatch*, ImageNode* a, ImageNode*) { a->setVisible(false); }, Point(4, 4),
+         black},
+        {"moved", [](ImageBatch*, ImageNode* a, ImageNode*) { a->setPosition(Point(40, 40)); },
+         Point(44, 44), red},
+        {"scaled", [](ImageBatch*, ImageNode* a, ImageNode*) { a->setScale(40); }, Point(36, 36),
+         red},
+        {"reordered",
+         [](ImageBatch* batch, ImageNode* a, ImageNode*) { batch->reorderChild(a, 5); },
+         Point(12, 4), red},
+        {"removed", [](ImageBatch* batch, ImageNode*, ImageNode* b) { batch->removeChild(b); },
+         Point(12, 4), red},
+        {"given a child of its own, drawn by itself",
+         [](ImageBatch*, ImageNode* a, ImageNode*) {
+             a->addChild(engine::SceneNode::create());
+             a->setColor(Color3B(0, 255, 0));
+         },
+         Point(4, 4), green},
+    };
+    for (const Case& c : cases) {
+        screen()->removeAllChildren();
+        ImageBatch* batch = makeBatch(2);
+        ImageNode* a = cell(batch, Point(0, 0), 16, Color3B(255, 0, 0));
+        ImageNode* b = cell(batch, Point(8, 0), 16, Color3B(0, 0, 255));
+        engine::RefPtr<engine::Image> before = drawFrame();
+        ASSERT_EQ(pixel(*before, 12, 4), blue);
+        c.change(batch, a, b);
+        engine::RefPtr<engine::Image> after = drawFrame();
+        EXPECT_EQ(pixel(*after, static_cast<int>(c.probe.x), static_cast<int>(c.probe.y)),
+                  c.expected)
+            << c.what;
+    }
 }
 
 TEST_F(ImageBatchTest, AMissingImageGivesNoBatch) {
