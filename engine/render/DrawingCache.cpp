@@ -79,12 +79,13 @@ void DrawingCache::draw(const std::function<void()>& content) {
         return;
     }
     const PixelBox visible = view.scissor ? *view.scissor : enclosingBox(view.viewport);
-    if (!valid_) {
-        redraw(visible, view, content);
-        valid_ = true;
-    } else if (const std::optional<PixelBox> box = changedBox(view)) {
-        redraw(box->intersection(visible), view, content);
+    const std::optional<PixelBox> box = valid_ ? changedBox(view) : visible;
+    if (box && !redraw(box->intersection(visible), view, content)) {
+        invalidate();
+        content();
+        return;
     }
+    valid_ = true;
     changed_.reset();
     composite();
 }
@@ -125,10 +126,13 @@ std::optional<PixelBox> DrawingCache::changedBox(const View& view) const {
                              pixels->size.width + 2 * m, pixels->size.height + 2 * m));
 }
 
-void DrawingCache::redraw(const PixelBox& box, const View& view,
+bool DrawingCache::redraw(const PixelBox& box, const View& view,
                           const std::function<void()>& content) {
-    if (box.isEmpty() || !target_->beginInPlace()) {
-        return;
+    if (box.isEmpty()) {
+        return true;
+    }
+    if (!target_->beginInPlace()) {
+        return false;
     }
     GlState& gl = GlState::shared();
     gl.beginViewportCopy(box, static_cast<GLint>(view.viewport.origin.x),
@@ -138,6 +142,7 @@ void DrawingCache::redraw(const PixelBox& box, const View& view,
     content();
     gl.endViewportCopy();
     target_->end();
+    return true;
 }
 
 // The texture over the whole viewport, texel for pixel, under the scissor box in force.

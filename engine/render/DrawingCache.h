@@ -49,7 +49,8 @@ private:
     static View currentView();
     bool hasTarget(const Rect& viewport);
     std::optional<PixelBox> changedBox(const View& view) const;
-    void redraw(const PixelBox& box, const View& view, const std::function<void()>& content);
+    // False when the target could not be drawn into.
+    bool redraw(const PixelBox& box, const View& view, const std::function<void()>& content);
     void composite() const;
 
     static int liveCount_;

@@ -73,7 +73,7 @@ void GlState::blendFunc(GLenum src, GLenum dst) {
 }
 
 void GlState::applyBlend(const BlendFunc& blend) const {
-    if (copyLimit_) {
+    if (!copies_.empty()) {
         // Drawn over transparent texels, the colour comes out premultiplied; so must the alpha.
         glBlendFuncSeparate(blend.src, blend.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         return;
@@ -121,10 +121,11 @@ void GlState::scissor(GLint x, GLint y, GLsizei width, GLsizei height) {
 }
 
 std::optional<PixelBox> GlState::getScissorBox() const {
-    if (!scissorEnabled_) {
-        return copyLimit_;
+    if (copies_.empty()) {
+        return scissorEnabled_ ? std::optional<PixelBox>(scissorBox_) : std::nullopt;
     }
-    return copyLimit_ ? scissorBox_.intersection(*copyLimit_) : scissorBox_;
+    const PixelBox& limit = copies_.back().limit;
+    return scissorEnabled_ ? scissorBox_.intersection(limit) : limit;
 }
 
 void GlState::applyScissor() const {
@@ -133,22 +134,23 @@ void GlState::applyScissor() const {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    glScissor(box->x - copyOriginX_, box->y - copyOriginY_, box->width, box->height);
+    const GLint originX = copies_.empty() ? 0 : copies_.back().originX;
+    const GLint originY = copies_.empty() ? 0 : copies_.back().originY;
+    glScissor(box->x - originX, box->y - originY, box->width, box->height);
     glEnable(GL_SCISSOR_TEST);
 }
 
 void GlState::beginViewportCopy(const PixelBox& limit, GLint originX, GLint originY) {
-    copyLimit_ = limit;
-    copyOriginX_ = originX;
-    copyOriginY_ = originY;
+    copies_.push_back(
+        {copies_.empty() ? limit : limit.intersection(copies_.back().limit), originX, originY});
     blend_.reset();
     applyScissor();
 }
 
 void GlState::endViewportCopy() {
-    copyLimit_.reset();
-    copyOriginX_ = 0;
-    copyOriginY_ = 0;
+    if (!copies_.empty()) {
+        copies_.pop_back();
+    }
     blend_.reset();
     applyScissor();
 }
@@ -163,9 +165,7 @@ void GlState::lineWidth(GLfloat width) {
 
 void GlState::restoreDefaults() {
     invalidate();
-    copyLimit_.reset();
-    copyOriginX_ = 0;
-    copyOriginY_ = 0;
+    copies_.clear();
     scissorEnabled_ = false;
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/BlendFunc.h"
 
@@ -60,6 +61,7 @@ public:
     // While a copy of the viewport is drawn into a texture: every scissor box is cut to `limit`
     // (clipping stays on to it) and moved from the window onto the texture, whose origin is the
     // viewport's, and blending keeps an alpha the texture can be drawn with, premultiplied.
+    // Copies nest: each ends the innermost.
     void beginViewportCopy(const PixelBox& limit, GLint originX, GLint originY);
     void endViewportCopy();
     void lineWidth(GLfloat width);
@@ -83,9 +85,13 @@ private:
     std::optional<GLfloat> lineWidth_;
     bool scissorEnabled_ = false;
     PixelBox scissorBox_;
-    std::optional<PixelBox> copyLimit_;
-    GLint copyOriginX_ = 0;
-    GLint copyOriginY_ = 0;
+    // Viewport copies in progress, the innermost last; each limit lies within the one before.
+    struct ViewportCopy {
+        PixelBox limit;
+        GLint originX = 0;
+        GLint originY = 0;
+    };
+    std::vector<ViewportCopy> copies_;
 };
 
 }  // namespace engine

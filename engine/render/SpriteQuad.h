@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-#include "engine/base/AffineTransform.h"
-#include "engine/base/Rect.h"
-
 namespace engine {
 
 struct SpriteVertex {
@@ -17,11 +14,6 @@ struct SpriteVertex {
 
 struct SpriteQuad {
     SpriteVertex bottomLeft, bottomRight, topLeft, topRight;
-
-    // The corners moved by the transform.
-    SpriteQuad movedBy(const AffineTransform& transform) const;
-    // The bounding box of the corners.
-    Rect getBounds() const;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/scene/ImageBatch.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/TextureCache.h"
@@ -58,20 +61,35 @@ void ImageBatch::onChildListChanged() {
     changedSlots_.clear();
 }
 
+Rect ImageBatch::Corners::getBounds() const {
+    return {std::min(bottomLeft.x, topRight.x), std::min(bottomLeft.y, topRight.y),
+            std::abs(topRight.x - bottomLeft.x), std::abs(topRight.y - bottomLeft.y)};
+}
+
 void ImageBatch::updateSlot(size_t slot) {
     const SceneNode* child = slotChildren_[slot];
+    const AffineTransform transform = child->nodeToParentTransform();
     if (!child->isVisible()) {
         slotKinds_[slot] = SlotKind::Hidden;
-        return;
-    }
-    if (!isBatched(child)) {
+    } else if (!isBatched(child) || transform.b != 0 || transform.c != 0) {
         slotKinds_[slot] = SlotKind::Visited;
-        return;
+    } else {
+        const SpriteQuad& quad = static_cast<const ImageNode*>(child)->getQuad();
+        slotKinds_[slot] = SlotKind::Batched;
+        slotCorners_[slot] = {transform.apply(Point(quad.bottomLeft.x, quad.bottomLeft.y)),
+                              transform.apply(Point(quad.topRight.x, quad.topRight.y))};
     }
-    slotKinds_[slot] = SlotKind::Batched;
-    slotQuads_[slot] =
-        static_cast<const ImageNode*>(child)->getQuad().movedBy(child->nodeToParentTransform());
-    slotBounds_[slot] = slotQuads_[slot].getBounds();
+}
+
+// The child's texture coordinates and colours at its corners in the batch's space.
+SpriteQuad ImageBatch::quadOf(size_t slot) const {
+    SpriteQuad quad = static_cast<const ImageNode*>(slotChildren_[slot])->getQuad();
+    const Corners& corners = slotCorners_[slot];
+    quad.bottomLeft.x = quad.topLeft.x = corners.bottomLeft.x;
+    quad.bottomRight.x = quad.topRight.x = corners.topRight.x;
+    quad.bottomLeft.y = quad.bottomRight.y = corners.bottomLeft.y;
+    quad.topLeft.y = quad.topRight.y = corners.topRight.y;
+    return quad;
 }
 
 void ImageBatch::updateSlots() {
@@ -79,8 +97,7 @@ void ImageBatch::updateSlots() {
         const auto& children = getChildren();
         slotChildren_.assign(children.begin(), children.end());
         slotKinds_.resize(children.size());
-        slotBounds_.resize(children.size());
-        slotQuads_.resize(children.size());
+        slotCorners_.resize(children.size());
         for (size_t i = 0; i < children.size(); ++i) {
             if (auto* image = as<ImageNode>(children[i])) {
                 image->setBatchSlot(i);
@@ -117,8 +134,8 @@ void ImageBatch::visit() {
                 slotChildren_[i]->visit();
                 break;
             case SlotKind::Batched:
-                if (!visible || slotBounds_[i].intersectsRect(*visible)) {
-                    renderer.addQuad(slotQuads_[i]);
+                if (!visible || slotCorners_[i].getBounds().intersectsRect(*visible)) {
+                    renderer.addQuad(quadOf(i));
                 }
                 break;
         }

@@ -42,20 +42,28 @@ protected:
 private:
     // How a child in drawing order is drawn.
     enum class SlotKind : uint8_t { Hidden, Batched, Visited };
+    // Where a batched child's bottom-left and top-right corners lie in the batch's space; nodes
+    // only scale and move, so the other two follow.
+    struct Corners {
+        Point bottomLeft;
+        Point topRight;
+
+        Rect getBounds() const;
+    };
 
     bool isBatched(const SceneNode* child) const;
     void updateSlots();
     void updateSlot(size_t slot);
+    SpriteQuad quadOf(size_t slot) const;
 
     RefPtr<Texture> texture_;
     size_t capacity_ = 0;
     BlendFunc blend_;
     // One entry per child, in drawing order, kept apart so that a pass over thousands of
-    // children reads only what it tests; a batched child's corners are in the batch's space.
+    // children reads only what it tests.
     std::vector<SceneNode*> slotChildren_;
     std::vector<SlotKind> slotKinds_;
-    std::vector<Rect> slotBounds_;
-    std::vector<SpriteQuad> slotQuads_;
+    std::vector<Corners> slotCorners_;
     std::vector<size_t> changedSlots_;
     bool slotsStale_ = true;
 };

@@ -59,7 +59,7 @@ TEST(RenderStateTest, TheVisibleRectIsTheScissorBoxInTheModelviewsCoordinates) {
 }
 
 // While a copy of the viewport is drawn, every box is cut to the copy's limit, and clipping
-// stays on to it even when a node turns its own off.
+// stays on to it even when a node turns its own off; copies nest.
 TEST(RenderStateTest, AViewportCopyLimitsEveryScissorBox) {
     testing_support::HeadlessContext::beginFrame(engine::Size(64, 64));
     engine::GlState& gl = engine::GlState::shared();
@@ -68,6 +68,10 @@ TEST(RenderStateTest, AViewportCopyLimitsEveryScissorBox) {
     gl.beginViewportCopy(engine::PixelBox{16, 16, 32, 32}, 0, 0);
     EXPECT_EQ(gl.getScissorBox(), (engine::PixelBox{16, 16, 16, 16}));
     gl.disable(GL_SCISSOR_TEST);
+    EXPECT_EQ(gl.getScissorBox(), (engine::PixelBox{16, 16, 32, 32}));
+    gl.beginViewportCopy(engine::PixelBox{0, 0, 24, 24}, 0, 0);
+    EXPECT_EQ(gl.getScissorBox(), (engine::PixelBox{16, 16, 8, 8})) << "a copy within a copy";
+    gl.endViewportCopy();
     EXPECT_EQ(gl.getScissorBox(), (engine::PixelBox{16, 16, 32, 32}));
     gl.endViewportCopy();
     EXPECT_EQ(gl.getScissorBox(), std::nullopt);
