@@ -178,21 +178,11 @@ void SceneNode::fillWindow() {
 }
 
 void SceneNode::setPosition(const Point& position) {
-    if (position_ == position) {
-        return;
-    }
-    reportRedraw();
-    position_ = position;
-    reportRedraw();
+    changePlacement(position_, position);
 }
 
 void SceneNode::setAnchorPoint(const Point& anchor) {
-    if (anchorPoint_ == anchor) {
-        return;
-    }
-    reportRedraw();
-    anchorPoint_ = anchor;
-    reportRedraw();
+    changePlacement(anchorPoint_, anchor);
 }
 
 Point SceneNode::getAnchorPointInPoints() const {
@@ -200,12 +190,7 @@ Point SceneNode::getAnchorPointInPoints() const {
 }
 
 void SceneNode::setContentSize(const Size& size) {
-    if (contentSize_ == size) {
-        return;
-    }
-    reportRedraw();
-    contentSize_ = size;
-    reportRedraw();
+    changePlacement(contentSize_, size);
 }
 
 void SceneNode::setScale(float scale) {
@@ -214,54 +199,27 @@ void SceneNode::setScale(float scale) {
 }
 
 void SceneNode::setScaleX(float scale) {
-    if (scaleX_ == scale) {
-        return;
-    }
-    reportRedraw();
-    scaleX_ = scale;
-    reportRedraw();
+    changePlacement(scaleX_, scale);
 }
 
 void SceneNode::setScaleY(float scale) {
-    if (scaleY_ == scale) {
-        return;
-    }
-    reportRedraw();
-    scaleY_ = scale;
-    reportRedraw();
+    changePlacement(scaleY_, scale);
 }
 
 void SceneNode::setVisible(bool visible) {
-    if (visible_ == visible) {
-        return;
-    }
-    visible_ = visible;
-    reportRedraw();
+    changeLook(visible_, visible);
 }
 
 void SceneNode::setIgnoreAnchorPointForPosition(bool ignore) {
-    if (ignoreAnchorPointForPosition_ == ignore) {
-        return;
-    }
-    reportRedraw();
-    ignoreAnchorPointForPosition_ = ignore;
-    reportRedraw();
+    changePlacement(ignoreAnchorPointForPosition_, ignore);
 }
 
 void SceneNode::setColor(const Color3B& color) {
-    if (color_ == color) {
-        return;
-    }
-    color_ = color;
-    reportRedraw();
+    changeLook(color_, color);
 }
 
 void SceneNode::setOpacity(uint8_t opacity) {
-    if (opacity_ == opacity) {
-        return;
-    }
-    opacity_ = opacity;
-    reportRedraw();
+    changeLook(opacity_, opacity);
 }
 
 AffineTransform SceneNode::nodeToParentTransform() const {

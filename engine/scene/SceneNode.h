@@ -162,6 +162,25 @@ private:
     void sortChildrenIfNeeded() const;
     // Tells the parent and the caches of the ancestors that what this node shows changed.
     void reportRedraw() const;
+    // A change of where the node lies is reported where it was and where it goes; a change of
+    // its look where it is.
+    template <class T>
+    void changePlacement(T& field, const T& value) {
+        if (field == value) {
+            return;
+        }
+        reportRedraw();
+        field = value;
+        reportRedraw();
+    }
+    template <class T>
+    void changeLook(T& field, const T& value) {
+        if (field == value) {
+            return;
+        }
+        field = value;
+        reportRedraw();
+    }
     void childListChanged();
     // What this node shows, in the ancestor's coordinates; empty when not known (its children go
     // wherever they are).
