@@ -67,13 +67,14 @@ DrawingCache::View DrawingCache::currentView() {
 
 void DrawingCache::draw(const std::function<void()>& content) {
     const View view = currentView();
-    if (!lastView_ || !(*lastView_ == view)) {
+    if (lastView_ && !(*lastView_ == view)) {
         // Moving: a picture kept now would be stale by the next frame.
         lastView_ = view;
         invalidate();
         content();
         return;
     }
+    lastView_ = view;
     if (!hasTarget(view.viewport)) {
         content();
         return;

@@ -1,7 +1,7 @@
 // What a node drew, kept in a texture the size of the viewport. While the view holds still (the
-// same matrices, viewport, scissor box and context as the frame before), a frame draws the texture
-// in one quad, after drawing again into it only where something changed. While the view moves the
-// node is drawn directly, as if there were no cache.
+// same matrices, viewport, scissor box and context as the frame before, or a first frame), a
+// frame draws the texture in one quad, after drawing again into it only where something changed.
+// While the view moves the node is drawn directly, as if there were no cache.
 #pragma once
 
 #include <functional>

@@ -118,9 +118,9 @@ protected:
 };
 
 TEST_F(DrawingCacheTest, EveryKindOfChangeShowsAsWithoutTheCache) {
-    expectHalvesMatch("first frame, drawn directly");
-    expectHalvesMatch("second frame, the picture kept");
-    expectHalvesMatch("third frame, from the picture");
+    expectHalvesMatch("first frame, the picture made");
+    expectHalvesMatch("second frame, from the picture");
+    expectHalvesMatch("third frame, still from the picture");
     const std::pair<const char*, std::function<void(Scene&)>> changes[] = {
         {"a colour", [](Scene& s) { s.cells[1]->setColor(Color3B(255, 0, 255)); }},
         {"an opacity", [](Scene& s) { s.cells[2]->setOpacity(30); }},
