@@ -57,6 +57,37 @@ TEST(BoardDisplay, AutomaticDotsFollowTheMoveAndUndoWithIt) {
     EXPECT_EQ(model->getCellCurrent(0), kRed);
 }
 
+// The grid is kept as a picture between frames: every paint, blank mark and undo must show in the
+// next frame, in the cells it changed and nowhere else, before and after the board zoomed.
+TEST(BoardDisplay, EveryMoveShowsInTheNextFrame) {
+    BoardHarness harness;
+    VTRgnGuiBoard* board = harness.open(puzzleOfSingleCells({"110", "011", "101"}));
+    ASSERT_NE(board, nullptr);
+    const auto shown = [&](int index) {
+        auto frame = harness.capture();
+        return harness.pixelAt(*frame, board->getCellCenterByIndex(index));
+    };
+    const auto fillOf = [&](int index) { return board->getCellSprite(index)->getColor(); };
+    harness.frames(3);
+    ASSERT_TRUE(near(shown(0), Color3B::white()));
+
+    harness.tapCell(0, 0);
+    EXPECT_TRUE(near(shown(0), fillOf(0))) << "painted";
+    EXPECT_FALSE(near(shown(0), Color3B::white()));
+    EXPECT_TRUE(near(shown(3), Color3B::white())) << "the cell below is kept as it was";
+    harness.tapCell(0, 0);
+    EXPECT_TRUE(near(shown(0), kGrey)) << "the blank mark's dot";
+    postHostCommand(NOTIFY_ACTION_UNDO);
+    postHostCommand(NOTIFY_ACTION_UNDO);
+    EXPECT_TRUE(near(shown(0), Color3B::white())) << "both moves undone";
+
+    harness.pinch(harness.cellPoint(1, 1), 1.5f);
+    harness.frames(2);
+    harness.tapCell(1, 1);
+    EXPECT_TRUE(near(shown(4), fillOf(4))) << "painted after the zoom";
+    EXPECT_FALSE(near(shown(4), Color3B::white()));
+}
+
 // With two clues per line a row is full only when its runs match as well.
 TEST(BoardDisplay, TwoCluesNeedTheRunCount) {
     for (const char* variant : {"0", "1"}) {
