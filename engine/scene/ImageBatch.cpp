@@ -15,6 +15,13 @@ namespace {
 // A quad this close to the visible part may still touch its edge pixels.
 constexpr float kCullMarginPixels = 1;
 
+Rect unionOf(const Rect& a, const Rect& b) {
+    const float minX = std::min(a.getMinX(), b.getMinX());
+    const float minY = std::min(a.getMinY(), b.getMinY());
+    return {minX, minY, std::max(a.getMaxX(), b.getMaxX()) - minX,
+            std::max(a.getMaxY(), b.getMaxY()) - minY};
+}
+
 }  // namespace
 
 ImageBatch* ImageBatch::create(Texture* texture, size_t capacity) {
@@ -92,6 +99,20 @@ SpriteQuad ImageBatch::quadOf(size_t slot) const {
     return quad;
 }
 
+void ImageBatch::updateChunk(size_t chunk) {
+    Chunk& run = chunks_[chunk];
+    run = Chunk();
+    const size_t end = std::min(slotKinds_.size(), (chunk + 1) * kChunkSlots);
+    for (size_t i = chunk * kChunkSlots; i < end; ++i) {
+        if (slotKinds_[i] == SlotKind::Visited) {
+            run.hasVisited = true;
+        } else if (slotKinds_[i] == SlotKind::Batched) {
+            const Rect bounds = slotCorners_[i].getBounds();
+            run.bounds = run.bounds ? unionOf(*run.bounds, bounds) : bounds;
+        }
+    }
+}
+
 void ImageBatch::updateSlots() {
     if (slotsStale_) {
         const auto& children = getChildren();
@@ -104,28 +125,30 @@ void ImageBatch::updateSlots() {
             }
             updateSlot(i);
         }
+        chunks_.resize((children.size() + kChunkSlots - 1) / kChunkSlots);
+        for (size_t chunk = 0; chunk < chunks_.size(); ++chunk) {
+            updateChunk(chunk);
+        }
         slotsStale_ = false;
-    } else {
+    } else if (!changedSlots_.empty()) {
+        std::vector<size_t> chunks;
         for (size_t slot : changedSlots_) {
             updateSlot(slot);
+            chunks.push_back(slot / kChunkSlots);
+        }
+        std::sort(chunks.begin(), chunks.end());
+        chunks.erase(std::unique(chunks.begin(), chunks.end()), chunks.end());
+        for (size_t chunk : chunks) {
+            updateChunk(chunk);
         }
     }
     changedSlots_.clear();
 }
 
-void ImageBatch::visit() {
-    if (!isVisible()) {
-        return;
-    }
-    updateSlots();
-    RenderState& state = RenderState::shared();
+void ImageBatch::drawChunk(size_t chunk, const std::optional<Rect>& visible) {
     QuadRenderer& renderer = QuadRenderer::shared();
-    state.pushMatrix();
-    state.multiplyMatrix(nodeToParentTransform());
-    // Children outside the viewport or scissor box are not sent: zoomed in, a big board shows
-    // few of its cells, and a drawing cache redraws only what changed.
-    const std::optional<Rect> visible = state.getVisibleRect(kCullMarginPixels);
-    for (size_t i = 0; i < slotKinds_.size(); ++i) {
+    const size_t end = std::min(slotKinds_.size(), (chunk + 1) * kChunkSlots);
+    for (size_t i = chunk * kChunkSlots; i < end; ++i) {
         switch (slotKinds_[i]) {
             case SlotKind::Hidden:
                 break;
@@ -140,7 +163,27 @@ void ImageBatch::visit() {
                 break;
         }
     }
-    renderer.flush(texture_.get(), blend_);
+}
+
+void ImageBatch::visit() {
+    if (!isVisible()) {
+        return;
+    }
+    updateSlots();
+    RenderState& state = RenderState::shared();
+    state.pushMatrix();
+    state.multiplyMatrix(nodeToParentTransform());
+    // Children outside the viewport or scissor box are not sent: zoomed in, a big board shows
+    // few of its cells, and a drawing cache redraws only what changed.
+    const std::optional<Rect> visible = state.getVisibleRect(kCullMarginPixels);
+    for (size_t chunk = 0; chunk < chunks_.size(); ++chunk) {
+        const Chunk& run = chunks_[chunk];
+        const bool seen = run.bounds && (!visible || run.bounds->intersectsRect(*visible));
+        if (run.hasVisited || seen) {
+            drawChunk(chunk, visible);
+        }
+    }
+    QuadRenderer::shared().flush(texture_.get(), blend_);
     state.popMatrix();
 }
 

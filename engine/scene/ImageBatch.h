@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,21 @@ private:
 
         Rect getBounds() const;
     };
+    // A run of consecutive slots: what its batched children cover, and whether it holds a child
+    // that is visited. Children added one after the other usually lie side by side (a board's
+    // cells by row), so a pass skips most runs that lie outside what is visible.
+    struct Chunk {
+        std::optional<Rect> bounds;
+        bool hasVisited = false;
+    };
+    static constexpr size_t kChunkSlots = 64;
 
     bool isBatched(const SceneNode* child) const;
     void updateSlots();
     void updateSlot(size_t slot);
+    void updateChunk(size_t chunk);
     SpriteQuad quadOf(size_t slot) const;
+    void drawChunk(size_t chunk, const std::optional<Rect>& visible);
 
     RefPtr<Texture> texture_;
     size_t capacity_ = 0;
@@ -64,6 +75,7 @@ private:
     std::vector<SceneNode*> slotChildren_;
     std::vector<SlotKind> slotKinds_;
     std::vector<Corners> slotCorners_;
+    std::vector<Chunk> chunks_;
     std::vector<size_t> changedSlots_;
     bool slotsStale_ = true;
 };

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "engine/render/GlState.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ImageNode.h"
 #include "engine/scene/SolidColorLayer.h"
@@ -137,6 +139,27 @@ TEST_F(ImageBatchTest, ChangesToBatchedChildrenShowInTheNextFrame) {
                   c.expected)
             << c.what;
     }
+}
+
+// Drawn under a scissor box, the batch leaves out what lies outside; a child moved into the box
+// after a frame is still drawn there.
+TEST_F(ImageBatchTest, AChildMovedIntoTheScissorBoxIsDrawnThere) {
+    ImageBatch* batch = makeBatch(2);
+    ImageNode* moving = cell(batch, Point(0, 0), 8, Color3B(255, 0, 0));
+    cell(batch, Point(8, 0), 8, Color3B(0, 0, 255));
+    drawFrame();
+    moving->setPosition(Point(48, 48));
+
+    testing_support::HeadlessContext::beginFrame(engine::Size(64, 64));
+    engine::RenderState::shared().setViewport(Rect(0, 0, 64, 64));
+    engine::GlState& gl = engine::GlState::shared();
+    gl.scissor(40, 40, 24, 24);
+    gl.enable(GL_SCISSOR_TEST);
+    batch->visit();
+    gl.disable(GL_SCISSOR_TEST);
+    engine::RefPtr<engine::Image> frame = testing_support::HeadlessContext::readFrame();
+    EXPECT_EQ(pixel(*frame, 52, 52), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(*frame, 12, 4), (Pixel{0, 0, 0, 255})) << "outside the box";
 }
 
 TEST_F(ImageBatchTest, AMissingImageGivesNoBatch) {
