@@ -10,9 +10,9 @@ constexpr const char* kConversions = "diouxX";
 // Width and precision beyond this are refused: they would only make huge strings.
 constexpr int kMaxFieldDigits = 2;
 
-// The length of the conversion specification starting at format[start] ('%'), or 0 when it is
+// The length of the directive starting at format[start] ('%'), or 0 when it is
 // not an accepted integer conversion.
-size_t specificationLength(const std::string& format, size_t start) {
+size_t directiveLength(const std::string& format, size_t start) {
     size_t i = start + 1;
     while (i < format.size() && std::strchr(kFlags, format[i]) && format[i] != '\0') {
         ++i;
@@ -55,14 +55,14 @@ std::optional<std::string> SafeIntegerFormat::format(const std::string& format,
             ++i;
             continue;
         }
-        const size_t length = specificationLength(format, i);
+        const size_t length = directiveLength(format, i);
         if (length == 0 || next >= values.size()) {
             return std::nullopt;
         }
-        // The specification is checked: one integer conversion, so one int argument.
-        const std::string specification = format.substr(i, length);
+        // The directive is checked: one integer conversion, so one int argument.
+        const std::string directive = format.substr(i, length);
         char buffer[128];
-        std::snprintf(buffer, sizeof buffer, specification.c_str(), values[next++]);
+        std::snprintf(buffer, sizeof buffer, directive.c_str(), values[next++]);
         result += buffer;
         i += length - 1;
     }
