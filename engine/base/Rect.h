@@ -33,11 +33,27 @@ struct Rect {
         return !(getMaxX() < other.getMinX() || other.getMaxX() < getMinX() ||
                  getMaxY() < other.getMinY() || other.getMaxY() < getMinY());
     }
+    // The smallest rectangle, of positive size, holding both, whatever the signs of their sizes.
+    constexpr Rect unionWith(const Rect& other) const {
+        const float minX =
+            lowest(lowest(origin.x, getMaxX()), lowest(other.origin.x, other.getMaxX()));
+        const float minY =
+            lowest(lowest(origin.y, getMaxY()), lowest(other.origin.y, other.getMaxY()));
+        const float maxX =
+            highest(highest(origin.x, getMaxX()), highest(other.origin.x, other.getMaxX()));
+        const float maxY =
+            highest(highest(origin.y, getMaxY()), highest(other.origin.y, other.getMaxY()));
+        return {minX, minY, maxX - minX, maxY - minY};
+    }
     constexpr bool operator==(const Rect& other) const {
         return origin == other.origin && size == other.size;
     }
     constexpr bool operator!=(const Rect& other) const { return !(*this == other); }
     static constexpr Rect zero() { return {}; }
+
+private:
+    static constexpr float lowest(float a, float b) { return a < b ? a : b; }
+    static constexpr float highest(float a, float b) { return a < b ? b : a; }
 };
 
 }  // namespace engine

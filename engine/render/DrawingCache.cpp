@@ -1,6 +1,5 @@
 #include "engine/render/DrawingCache.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -13,14 +12,6 @@ namespace {
 
 // Lines and antialiased edges reach a little past what they were drawn for.
 constexpr float kChangeMarginPixels = 2;
-
-Rect unionOf(const Rect& a, const Rect& b) {
-    const float minX = std::min({a.getMinX(), a.getMaxX(), b.getMinX(), b.getMaxX()});
-    const float minY = std::min({a.getMinY(), a.getMaxY(), b.getMinY(), b.getMaxY()});
-    const float maxX = std::max({a.getMinX(), a.getMaxX(), b.getMinX(), b.getMaxX()});
-    const float maxY = std::max({a.getMinY(), a.getMaxY(), b.getMinY(), b.getMaxY()});
-    return {minX, minY, maxX - minX, maxY - minY};
-}
 
 PixelBox enclosingBox(const Rect& rect) {
     const auto left = static_cast<GLint>(std::floor(rect.getMinX()));
@@ -54,7 +45,8 @@ void DrawingCache::invalidate() {
 
 void DrawingCache::invalidateRect(const Rect& rect) {
     if (valid_) {
-        changed_ = changed_ ? unionOf(*changed_, rect) : unionOf(rect, rect);
+        // A union with itself gives the rectangle a positive size.
+        changed_ = (changed_ ? *changed_ : rect).unionWith(rect);
     }
 }
 

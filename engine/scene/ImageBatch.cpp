@@ -15,13 +15,6 @@ namespace {
 // A quad this close to the visible part may still touch its edge pixels.
 constexpr float kCullMarginPixels = 1;
 
-Rect unionOf(const Rect& a, const Rect& b) {
-    const float minX = std::min(a.getMinX(), b.getMinX());
-    const float minY = std::min(a.getMinY(), b.getMinY());
-    return {minX, minY, std::max(a.getMaxX(), b.getMaxX()) - minX,
-            std::max(a.getMaxY(), b.getMaxY()) - minY};
-}
-
 }  // namespace
 
 ImageBatch* ImageBatch::create(Texture* texture, size_t capacity) {
@@ -75,17 +68,19 @@ Rect ImageBatch::Corners::getBounds() const {
 
 void ImageBatch::updateSlot(size_t slot) {
     const SceneNode* child = slotChildren_[slot];
-    const AffineTransform transform = child->nodeToParentTransform();
     if (!child->isVisible()) {
         slotKinds_[slot] = SlotKind::Hidden;
-    } else if (!isBatched(child) || transform.b != 0 || transform.c != 0) {
-        slotKinds_[slot] = SlotKind::Visited;
-    } else {
-        const SpriteQuad& quad = static_cast<const ImageNode*>(child)->getQuad();
-        slotKinds_[slot] = SlotKind::Batched;
-        slotCorners_[slot] = {transform.apply(Point(quad.bottomLeft.x, quad.bottomLeft.y)),
-                              transform.apply(Point(quad.topRight.x, quad.topRight.y))};
+        return;
     }
+    const AffineTransform transform = child->nodeToParentTransform();
+    if (!isBatched(child) || transform.b != 0 || transform.c != 0) {
+        slotKinds_[slot] = SlotKind::Visited;
+        return;
+    }
+    const SpriteQuad& quad = static_cast<const ImageNode*>(child)->getQuad();
+    slotKinds_[slot] = SlotKind::Batched;
+    slotCorners_[slot] = {transform.apply(Point(quad.bottomLeft.x, quad.bottomLeft.y)),
+                          transform.apply(Point(quad.topRight.x, quad.topRight.y))};
 }
 
 // The child's texture coordinates and colours at its corners in the batch's space.
@@ -108,7 +103,7 @@ void ImageBatch::updateChunk(size_t chunk) {
             run.hasVisited = true;
         } else if (slotKinds_[i] == SlotKind::Batched) {
             const Rect bounds = slotCorners_[i].getBounds();
-            run.bounds = run.bounds ? unionOf(*run.bounds, bounds) : bounds;
+            run.bounds = run.bounds ? run.bounds->unionWith(bounds) : bounds;
         }
     }
 }
