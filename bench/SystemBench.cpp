@@ -129,38 +129,34 @@ void BM_Floor_ModelPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_ModelPaint)->Apply(boards)->Unit(benchmark::kMicrosecond);
 
-// Finger down and up on a cell of a settled board, and the frame that follows.
-void BM_TapToNextFrame(benchmark::State& state) {
-    if (!haveSurface(state)) {
-        return;
-    }
+// Finger down and up on a cell of a settled board, and the frame that follows, made by the
+// session's frame or its frame without drawing. The board settles, and a frame shows it settled,
+// outside the timing. The last frame's draw calls.
+unsigned tapThenFrame(benchmark::State& state, void (BoardSession::*frame)(double)) {
     ShownBoard shown(state);
     BoardSession& session = shown.session;
     for (auto _ : state) {
         state.PauseTiming();
-        session.frame(kSettleSeconds);
-        session.frame(session.getFrameInterval());
+        (session.*frame)(kSettleSeconds);
+        (session.*frame)(session.getFrameInterval());
         state.ResumeTiming();
         session.tapMiddleCell();
-        session.frame(session.getFrameInterval());
+        (session.*frame)(session.getFrameInterval());
     }
-    state.counters["drawCalls"] = session.getDrawCallCount();
+    return session.getDrawCallCount();
+}
+
+void BM_TapToNextFrame(benchmark::State& state) {
+    if (haveSurface(state)) {
+        state.counters["drawCalls"] = tapThenFrame(state, &BoardSession::frame);
+    }
 }
 BENCHMARK(BM_TapToNextFrame)->Apply(boards)->Unit(benchmark::kMicrosecond);
 
 // The tap's own share of the above: the same touches and frame with nothing drawn.
 void BM_TapWithoutDrawing(benchmark::State& state) {
-    if (!haveSurface(state)) {
-        return;
-    }
-    ShownBoard shown(state);
-    BoardSession& session = shown.session;
-    for (auto _ : state) {
-        state.PauseTiming();
-        session.frameWithoutDrawing(kSettleSeconds);
-        state.ResumeTiming();
-        session.tapMiddleCell();
-        session.frameWithoutDrawing(session.getFrameInterval());
+    if (haveSurface(state)) {
+        tapThenFrame(state, &BoardSession::frameWithoutDrawing);
     }
 }
 BENCHMARK(BM_TapWithoutDrawing)->Apply(boards)->Unit(benchmark::kMicrosecond);
