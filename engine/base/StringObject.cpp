@@ -1,5 +1,7 @@
 #include "engine/base/StringObject.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
@@ -35,14 +37,28 @@ bool StringObject::isEqual(const RefObject* object) const {
 }
 
 int StringObject::intValue() const {
-    long value = std::strtol(text_.c_str(), nullptr, 10);
-    if (value > INT_MAX) {
-        return INT_MAX;
+    return intValueOf(text_);
+}
+
+int StringObject::intValueOf(std::string_view text) {
+    // One past INT_MAX: enough to tell every overflow, and INT_MIN's magnitude.
+    constexpr long long kBeyondInt = static_cast<long long>(INT_MAX) + 1;
+    size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) {
+        ++at;
     }
-    if (value < INT_MIN) {
-        return INT_MIN;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        ++at;
     }
-    return static_cast<int>(value);
+    long long magnitude = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        magnitude = std::min(magnitude * 10 + (text[at] - '0'), kBeyondInt);
+    }
+    if (negative) {
+        return static_cast<int>(-magnitude);
+    }
+    return static_cast<int>(std::min(magnitude, kBeyondInt - 1));
 }
 
 float StringObject::floatValue() const {

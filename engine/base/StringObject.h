@@ -24,6 +24,8 @@ public:
     // The engine's conversions: leading blanks skipped, digits read as far as they go, 0 when
     // there are none.
     int intValue() const;
+    // The same conversion of any text, clamped to the range of int.
+    static int intValueOf(std::string_view text);
     float floatValue() const;
     bool boolValue() const;
 

@@ -7,8 +7,11 @@
 using engine::ObjectArray;
 using engine::StringObject;
 
-ObjectArray* SpaceSeparatedList::split(std::string_view text, char separator) {
-    ObjectArray* components = ObjectArray::create();
+namespace {
+
+// Calls `take` with every piece between separators that is not empty, in order.
+template <class Take>
+void forEachPiece(std::string_view text, char separator, Take take) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find(separator, start);
@@ -16,11 +19,34 @@ ObjectArray* SpaceSeparatedList::split(std::string_view text, char separator) {
             end = text.size();
         }
         if (end > start) {
-            components->addObject(StringObject::create(text.substr(start, end - start)));
+            take(text.substr(start, end - start));
         }
         start = end + 1;
     }
+}
+
+}  // namespace
+
+ObjectArray* SpaceSeparatedList::split(std::string_view text, char separator) {
+    ObjectArray* components = ObjectArray::create();
+    forEachPiece(text, separator, [components](std::string_view piece) {
+        components->addObject(StringObject::create(piece));
+    });
     return components;
+}
+
+SpaceSeparatedList::Numbers SpaceSeparatedList::splitNumbers(std::string_view text,
+                                                             char separator) {
+    Numbers numbers;
+    numbers.text.reserve(text.size());
+    forEachPiece(text, separator, [&numbers, separator](std::string_view piece) {
+        if (!numbers.values.empty()) {
+            numbers.text += separator;
+        }
+        numbers.text += piece;
+        numbers.values.push_back(StringObject::intValueOf(piece));
+    });
+    return numbers;
 }
 
 StringObject* SpaceSeparatedList::join(const ObjectArray* array, std::string_view separator) {
