@@ -51,6 +51,16 @@ int valueOf(const engine::RefObject* object, int fallback) {
     return number ? number->getValue() : fallback;
 }
 
+// The model keeps these counts of every line: no cell is read.
+int cellsWithValueOf(const VTRgnModelBoard* model, int line, bool isRow, int value) {
+    return isRow ? model->getCellsWithValueInRow(line, value)
+                 : model->getCellsWithValueInCol(line, value);
+}
+
+int differingCellsOf(const VTRgnModelBoard* model, int line, bool isRow) {
+    return isRow ? model->getDifferingCellsInRow(line) : model->getDifferingCellsInCol(line);
+}
+
 }  // namespace
 
 VTGenModelUpdateNotification* VTRgnGuiBoard::modelNotification(engine::RefObject* object) const {
@@ -179,10 +189,7 @@ bool VTRgnGuiBoard::isLineComplete(int line, bool isRow) const {
     if (completionGuards(line, isRow, &answer)) {
         return answer;
     }
-    const std::vector<int> cells = cellsOfLine(line, isRow);
-    return std::none_of(cells.begin(), cells.end(), [this](int index) {
-        return rgnBoard()->getCellCurrent(index) == VTRgnModelBoard::kUndecided;
-    });
+    return cellsWithValueOf(rgnBoard(), line, isRow, VTRgnModelBoard::kUndecided) == 0;
 }
 
 bool VTRgnGuiBoard::isLineCorrect(int line, bool isRow) const {
@@ -190,10 +197,7 @@ bool VTRgnGuiBoard::isLineCorrect(int line, bool isRow) const {
     if (completionGuards(line, isRow, &answer)) {
         return answer;
     }
-    const std::vector<int> cells = cellsOfLine(line, isRow);
-    return std::all_of(cells.begin(), cells.end(), [this](int index) {
-        return rgnBoard()->getCellCurrent(index) == rgnBoard()->getCellSolution(index);
-    });
+    return differingCellsOf(rgnBoard(), line, isRow) == 0;
 }
 
 bool VTRgnGuiBoard::isRowComplete(int row) const {
@@ -264,23 +268,11 @@ void VTRgnGuiBoard::createCompletedLineMarkers() {
 }
 
 int VTRgnGuiBoard::cellsWithColorForRow(int value, int row) const {
-    if (row < 0 || row >= rowsCount()) {
-        return 0;
-    }
-    const std::vector<int> cells = cellsOfLine(row, true);
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [&](int index) {
-        return rgnBoard()->getCellCurrent(index) == value;
-    }));
+    return cellsWithValueOf(rgnBoard(), row, true, value);
 }
 
 int VTRgnGuiBoard::cellsWithColorForColumn(int value, int col) const {
-    if (col < 0 || col >= colsCount()) {
-        return 0;
-    }
-    const std::vector<int> cells = cellsOfLine(col, false);
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [&](int index) {
-        return rgnBoard()->getCellCurrent(index) == value;
-    }));
+    return cellsWithValueOf(rgnBoard(), col, false, value);
 }
 
 int VTRgnGuiBoard::getCellCurrentColor(int index) const {
@@ -434,10 +426,7 @@ bool VTRgnGuiBoard::isLineFilledAndHasEmptyCells(int line, bool isRow) const {
     if (model->getIsSolved()) {
         return true;
     }
-    const std::vector<int> cells = cellsOfLine(line, isRow);
-    if (std::none_of(cells.begin(), cells.end(), [model](int index) {
-            return model->getCellCurrent(index) == model->nullValue();
-        })) {
+    if (cellsWithValueOf(model, line, isRow, model->nullValue()) == 0) {
         return false;
     }
     int runs = 0, painted = 0, solutionRuns = 0, solutionPainted = 0;
