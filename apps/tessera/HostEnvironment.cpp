@@ -41,13 +41,3 @@ std::string HostEnvironment::defaultDataDir() {
     const char* home = std::getenv("HOME");
     return std::string(home ? home : ".") + "/.local/share/tessera";
 }
-
-ScratchDirectory::ScratchDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "tessera-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern + "/" : fs::temp_directory_path().string() + "/";
-}
-
-ScratchDirectory::~ScratchDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}

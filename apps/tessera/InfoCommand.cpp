@@ -6,14 +6,17 @@
 #include <memory>
 #include <pugixml.hpp>
 
-#include "apps/tessera/HostEnvironment.h"
+#include "apps/tessera/JsonObjectWriter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/IntegerObject.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/StringObject.h"
 #include "generic/format/VTGenFormatColor.h"
-#include "generic/puzzle/VTGenPuzzle.h"
+#include "generic/model/LoadedPuzzleContext.h"
+#include "host/desktop/DesktopHostServices.h"
 #include "product/format/VTRgnFormatBlock.h"
 #include "product/format/VTRgnFormatPuzzle.h"
+#include "product/format/VTRgnFormatSave.h"
 #include "product/model/VTRgnModelBoard.h"
 
 using nlohmann::ordered_json;
@@ -27,8 +30,10 @@ std::string textOf(const engine::StringObject* text) {
     return text ? text->getString() : std::string();
 }
 
-ordered_json errorObject(const std::string& message) {
-    return ordered_json{{"error", message}};
+InfoCommand::Description failure(const std::string& message) {
+    JsonObjectWriter writer;
+    writer.add("error", message);
+    return {writer.finish(), true};
 }
 
 std::string puzzleFilePath(const std::string& path) {
@@ -53,28 +58,31 @@ ordered_json describePalette(const VTGenFormatPalette& palette) {
     return colors;
 }
 
-ordered_json describeCells(const engine::ObjectArray& coordinates) {
-    ordered_json cells = ordered_json::array();
-    for (size_t i = 0; i + 1 < coordinates.count(); i += 2) {
-        auto* column = static_cast<engine::StringObject*>(coordinates.objectAtIndex(i));
-        auto* row = static_cast<engine::StringObject*>(coordinates.objectAtIndex(i + 1));
-        cells.push_back({column->intValue(), row->intValue()});
-    }
-    return cells;
-}
-
-ordered_json describeRegions(const engine::ObjectArray& regions) {
-    ordered_json described = ordered_json::array();
+// [{"id":4,"color":1,"cells":[[0,0],[1,0]]},...]: every cell of the puzzle, written straight from
+// the numbers.
+std::string regionsText(const engine::ObjectArray& regions) {
+    std::string text = "[";
     for (engine::RefObject* object : regions) {
         auto* block = static_cast<VTRgnFormatBlock*>(object);
-        described.push_back({{"id", block->getRegionId()->getValue()},
-                             {"color", block->getColorId()},
-                             {"cells", describeCells(*block->getCellsCoordinates())}});
+        text += text.size() > 1 ? ",{\"id\":" : "{\"id\":";
+        text += std::to_string(block->getRegionId()->getValue());
+        text += ",\"color\":";
+        text += std::to_string(block->getColorId());
+        text += ",\"cells\":[";
+        const std::vector<int>& coordinates = block->getCoordinates();
+        for (size_t i = 0; i + 1 < coordinates.size(); i += 2) {
+            text += i == 0 ? "[" : ",[";
+            text += std::to_string(coordinates[i]);
+            text += ',';
+            text += std::to_string(coordinates[i + 1]);
+            text += ']';
+        }
+        text += "]}";
     }
-    return described;
+    return text + "]";
 }
 
-ordered_json describePuzzle(const VTRgnFormatPuzzle& puzzle) {
+void describePuzzle(JsonObjectWriter& writer, const VTRgnFormatPuzzle& puzzle) {
     const VTGenFormatHeader& header = *puzzle.getHeader();
     const VTGenFormatCode& code = *header.getCode();
     const VTGenFormatVersion& version = *header.getFormatVersion();
@@ -82,21 +90,19 @@ ordered_json describePuzzle(const VTRgnFormatPuzzle& puzzle) {
     const std::string family = textOf(code.getFamily());
     const std::string variant = textOf(code.getVariant());
     const std::string serial = textOf(header.getSerialNumber());
-    return ordered_json{
-        {"puzzleId", family + variant + serial},
-        {"family", family},
-        {"variant", variant},
-        {"model", textOf(code.getModel())},
-        {"serial", serial},
-        {"name", textOf(header.getName())},
-        {"difficulty", header.getDifficulty()},
-        {"difficultyName", textOf(header.getDifficultyName())},
-        {"formatVersion", {version.getMajor(), version.getMinor()}},
-        {"width", data.getDimensions()->getWidth()},
-        {"height", data.getDimensions()->getHeight()},
-        {"palette", describePalette(*data.getPalette())},
-        {"regions", describeRegions(*data.getRegions())},
-    };
+    writer.add("puzzleId", family + variant + serial);
+    writer.add("family", family);
+    writer.add("variant", variant);
+    writer.add("model", textOf(code.getModel()));
+    writer.add("serial", serial);
+    writer.add("name", textOf(header.getName()));
+    writer.add("difficulty", header.getDifficulty());
+    writer.add("difficultyName", textOf(header.getDifficultyName()));
+    writer.add("formatVersion", {version.getMajor(), version.getMinor()});
+    writer.add("width", data.getDimensions()->getWidth());
+    writer.add("height", data.getDimensions()->getHeight());
+    writer.add("palette", describePalette(*data.getPalette()));
+    writer.addText("regions", regionsText(*data.getRegions()));
 }
 
 ordered_json numbers(const engine::ObjectArray* array) {
@@ -107,24 +113,38 @@ ordered_json numbers(const engine::ObjectArray* array) {
     return values;
 }
 
-// What the board model derives from the puzzle: the clues of every line. The puzzle is loaded as
-// the host would load it, from a scratch data folder, so nothing of a real one is read or written.
-void addClues(ordered_json& description, const std::string& file) {
-    ScratchDirectory scratch;
-    HostEnvironment environment(scratch.path(), DesktopHostOptions(), nullptr);
-    engine::AutoreleasePool pool;
-    using engine::StringObject;
-    VTGenPuzzle* puzzle = VTGenPuzzle::loadPuzzle(VTGenPuzzleParams::create(
-        StringObject::create(description["puzzleId"].get<std::string>()),
-        StringObject::create(file), StringObject::create(""), StringObject::create(""), 1, 0));
-    const auto& board = static_cast<const VTRgnModelBoard&>(*puzzle->getBoard());
-    description["cluesCount"] = board.getCluesCount();
-    description["rowCounts"] = numbers(board.getRowCountHints());
-    description["colCounts"] = numbers(board.getColCountHints());
-    description["rowRuns"] = numbers(board.getRowRunHints());
-    description["colRuns"] = numbers(board.getColRunHints());
-    description["maxHintsLength"] = board.getMaxHintsLength();
-    description["hintsCount"] = board.getHintsCount();
+// The puzzle as the board model sees it while `info` builds one: its header, and no identifier,
+// so that no history is read and nothing is written.
+class InfoPuzzleContext : public LoadedPuzzleContext {
+public:
+    explicit InfoPuzzleContext(VTGenFormatHeader* header) : header_(header) { install(this); }
+    ~InfoPuzzleContext() override { install(nullptr); }
+    InfoPuzzleContext(const InfoPuzzleContext&) = delete;
+    InfoPuzzleContext& operator=(const InfoPuzzleContext&) = delete;
+
+    std::optional<std::string> getPuzzleId() const override { return std::nullopt; }
+    VTGenFormatHeader* getHeader() const override { return header_; }
+    int64_t getPlayTime() const override { return 0; }
+    std::optional<std::string> getDataDir(std::string_view) const override { return {}; }
+    bool isSafePuzzleId(std::string_view) const override { return false; }
+    const char* getLogTag() const override { return DesktopHostServices::kFamilyName; }
+
+private:
+    VTGenFormatHeader* header_;
+};
+
+// What the board model derives from the puzzle: the clues of every line.
+void describeClues(JsonObjectWriter& writer, const VTRgnFormatPuzzle& puzzle) {
+    const InfoPuzzleContext context(puzzle.getHeader());
+    auto board = engine::RefPtr<VTRgnModelBoard>(VTRgnModelBoard::create());
+    board->init(puzzle.getData(), VTRgnFormatSave::create());
+    writer.add("cluesCount", board->getCluesCount());
+    writer.add("rowCounts", numbers(board->getRowCountHints()));
+    writer.add("colCounts", numbers(board->getColCountHints()));
+    writer.add("rowRuns", numbers(board->getRowRunHints()));
+    writer.add("colRuns", numbers(board->getColRunHints()));
+    writer.add("maxHintsLength", board->getMaxHintsLength());
+    writer.add("hintsCount", board->getHintsCount());
 }
 
 }  // namespace
@@ -135,35 +155,35 @@ void InfoCommand::add(CLI::App& app, int& exitStatus) {
     auto path = std::make_shared<std::string>();
     command->add_option("PUZZLE", *path, "a caf.xml file or a folder holding one")->required();
     command->callback([path, &exitStatus] {
-        const ordered_json description = describe(*path);
-        // Texts come from the file as they are; bytes that are not UTF-8 must not end the run.
-        std::cout << description.dump(-1, ' ', false, ordered_json::error_handler_t::replace)
-                  << '\n';
-        if (description.contains("error")) {
+        const Description description = describe(*path);
+        std::cout << description.json << '\n';
+        if (description.failed) {
             exitStatus = kExitFailure;
         }
     });
 }
 
-ordered_json InfoCommand::describe(const std::string& path) {
+InfoCommand::Description InfoCommand::describe(const std::string& path) {
     const std::string file = puzzleFilePath(path);
     std::error_code unreadable;
     if (!std::filesystem::is_regular_file(file, unreadable)) {
-        return errorObject("puzzle file not found: " + file);
+        return failure("puzzle file not found: " + file);
     }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_file(file.c_str());
     if (!parsed) {
-        return errorObject("puzzle file is not well-formed XML: " + file + ": " +
-                           parsed.description() + " at offset " + std::to_string(parsed.offset));
+        return failure("puzzle file is not well-formed XML: " + file + ": " + parsed.description() +
+                       " at offset " + std::to_string(parsed.offset));
     }
     engine::AutoreleasePool pool;
     VTRgnFormatPuzzle* puzzle = VTRgnFormatPuzzle::create();
     engine::StringObject* error = nullptr;
     if (!puzzle->fromXML(document.document_element(), &error)) {
-        return errorObject(error ? error->getString() : "puzzle file does not convert: " + file);
+        return failure(error ? error->getString() : "puzzle file does not convert: " + file);
     }
-    ordered_json description = describePuzzle(*puzzle);
-    addClues(description, file);
-    return description;
+    document.reset();
+    JsonObjectWriter writer;
+    describePuzzle(writer, *puzzle);
+    describeClues(writer, *puzzle);
+    return {writer.finish(), false};
 }
