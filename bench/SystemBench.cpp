@@ -13,8 +13,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Screen.h"
 #include "engine/stage/Stage.h"
-#include "product/VTRgnCompletedLineNode.h"
-#include "product/VTRgnGuiBoard.h"
+#include "product/gui/VTRgnCompletedLineNode.h"
+#include "product/gui/VTRgnGuiBoard.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/IntegerObject.h"
 #include "engine/base/StringObject.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/format/VTGenFormatColor.h"
-#include "product/VTRgnFormatBlock.h"
-#include "product/VTRgnFormatPuzzle.h"
-#include "product/VTRgnModelBoard.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "product/format/VTRgnFormatBlock.h"
+#include "product/format/VTRgnFormatPuzzle.h"
+#include "product/model/VTRgnModelBoard.h"
 
 using nlohmann::ordered_json;
 

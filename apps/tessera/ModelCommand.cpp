@@ -11,11 +11,11 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/core/NotificationCenter.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/model/Notifications.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
+#include "generic/puzzle/VTGenPuzzle.h"
 #include "host/desktop/PuzzleVolume.h"
-#include "product/VTRgnModelBoard.h"
+#include "product/model/VTRgnModelBoard.h"
 
 using nlohmann::json;
 

@@ -21,8 +21,8 @@
 #include "generic/app/GenericApp.h"
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
-#include "generic/app/VTGenPuzzle.h"
-#include "product/RgnHostBridge.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "product/app/RgnHostBridge.h"
 
 using engine::Point;
 using engine::Stage;

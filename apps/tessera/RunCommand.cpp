@@ -16,7 +16,7 @@
 #include "generic/app/GenericApp.h"
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
-#include "product/RgnHostBridge.h"
+#include "product/app/RgnHostBridge.h"
 
 using engine::Point;
 using engine::Stage;

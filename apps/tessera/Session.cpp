@@ -7,9 +7,10 @@
 #include "generic/app/GenericApp.h"
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
-#include "generic/app/VTGenPuzzle.h"
-#include "product/RgnHostBridge.h"
-#include "product/VTRgnGuiBoard.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "product/app/RgnHostBridge.h"
+#include "product/app/TesseraApp.h"
+#include "product/gui/VTRgnGuiBoard.h"
 
 using engine::Point;
 using engine::Stage;
@@ -38,6 +39,7 @@ Session::Session(const SessionOptions& options, EventListener listener)
     environment_ = std::make_unique<HostEnvironment>(
         options.dataDir, host, [this](const HostEvent& event) { onHostEvent(event); });
     engine::FileStore::getInstance().addSearchPath(kAssetsFolder);
+    TesseraApp::installFactory();
 }
 
 Session::~Session() {

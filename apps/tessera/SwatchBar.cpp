@@ -3,10 +3,10 @@
 #include "engine/scene/SolidColorLayer.h"
 #include "engine/stage/Stage.h"
 #include "generic/app/GenericApp.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/format/VTGenFormatColor.h"
-#include "product/RgnHostBridge.h"
-#include "product/VTRgnFormatData.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "product/app/RgnHostBridge.h"
+#include "product/format/VTRgnFormatData.h"
 
 using engine::Color3B;
 using engine::Point;

@@ -114,20 +114,23 @@ void GlState::enableVertexAttribs(unsigned flags) {
 }
 
 void GlState::enable(GLenum capability) {
-    if (capability != GL_SCISSOR_TEST) {
-        glEnable(capability);
+    if (capability == GL_SCISSOR_TEST) {
+        setScissorTest(true);
         return;
     }
-    scissorEnabled_ = true;
-    applyScissor();
+    glEnable(capability);
 }
 
 void GlState::disable(GLenum capability) {
-    if (capability != GL_SCISSOR_TEST) {
-        glDisable(capability);
+    if (capability == GL_SCISSOR_TEST) {
+        setScissorTest(false);
         return;
     }
-    scissorEnabled_ = false;
+    glDisable(capability);
+}
+
+void GlState::setScissorTest(bool enabled) {
+    scissorEnabled_ = enabled;
     applyScissor();
 }
 
@@ -194,6 +197,15 @@ void GlState::restoreDefaults() {
     bindTexture2D(0);
     enableVertexAttribs(kVertexAttribFlagNone);
     lineWidth(1);
+}
+
+void GlState::viewport(const PixelBox& box) {
+    glViewport(box.x, box.y, box.width, box.height);
+}
+
+void GlState::clear(const Color4F& color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 }  // namespace engine

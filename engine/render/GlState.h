@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Color4F.h"
 #include "engine/render/BlendFunc.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ public:
     // tracked with its box.
     void enable(GLenum capability);
     void disable(GLenum capability);
+    void setScissorTest(bool enabled);
     void scissor(GLint x, GLint y, GLsizei width, GLsizei height);
     // The scissor box in force, in window pixels; empty while nothing is clipped.
     std::optional<PixelBox> getScissorBox() const;
@@ -72,6 +74,10 @@ public:
     // The engine's defaults: blending on with premultiplied alpha, no depth test, no scissor.
     // Ends a viewport copy.
     void restoreDefaults();
+    // The area GL draws into, in window pixels.
+    void viewport(const PixelBox& box);
+    // Fills the whole colour buffer.
+    void clear(const Color4F& color);
 
 private:
     GlState() = default;

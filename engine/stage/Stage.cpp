@@ -1,7 +1,5 @@
 #include "engine/stage/Stage.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -258,8 +256,7 @@ bool Stage::render() {
     RenderState& state = RenderState::shared();
     state.setWinSize(getWinSize());
     restoreGlDefaults();
-    glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    GlState::shared().clear(kClearColor);
     state.resetDrawCallCount();
     state.loadIdentity();
     if (running_) {
@@ -287,8 +284,9 @@ void Stage::restoreGlDefaults() {
     const Rect viewport = getViewport();
     const Rect pixels(std::round(viewport.origin.x), std::round(viewport.origin.y),
                       std::round(viewport.size.width), std::round(viewport.size.height));
-    glViewport(static_cast<GLint>(pixels.origin.x), static_cast<GLint>(pixels.origin.y),
-               static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
+    GlState::shared().viewport(
+        {static_cast<int>(pixels.origin.x), static_cast<int>(pixels.origin.y),
+         static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height)});
     RenderState::shared().setViewport(pixels);
     const Size design = getWinSize();
     RenderState::shared().setProjection(Matrix4::orthographic(0, design.width, 0, design.height));

@@ -10,14 +10,14 @@
 #include "engine/scene/MoveAnimation.h"
 #include "engine/scene/ScaleAnimation.h"
 #include "engine/stage/Stage.h"
-#include "generic/app/GenericApp.h"
-#include "generic/app/HostCallbacks.h"
-#include "generic/app/VTAppUtils.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/gui/VTGenGuiCongratulations.h"
 #include "generic/gui/VTGenGuiUtils.h"
 #include "generic/model/Notifications.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
+#include "generic/puzzle/HostCallbacks.h"
+#include "generic/puzzle/VTAppUtils.h"
+#include "generic/puzzle/VTDirector.h"
+#include "generic/puzzle/VTGenPuzzle.h"
 
 using engine::NotificationCenter;
 using engine::ObjectArray;
@@ -444,7 +444,7 @@ void VTGenGuiBoard::onClosing(engine::RefObject*) {
     }
     stopAllActions();
     unscheduleAllSelectors();
-    GenericApp::pauseDirector();
+    VTDirector::shared()->pauseDirector();
     if (!modelBoard_->getIsCleared()) {
         saveGuiDataToXML();
     }

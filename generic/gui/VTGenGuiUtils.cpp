@@ -20,10 +20,10 @@
 #include "engine/render/TextureRegistry.h"
 #include "engine/scene/ImageNode.h"
 #include "engine/stage/Stage.h"
-#include "generic/app/VTAppUtils.h"
 #include "generic/gui/VTGenGuiDrawing.h"
 #include "generic/gui/VTGenGuiImage.h"
 #include "generic/model/VTGenModelIntSet.h"
+#include "generic/puzzle/VTAppUtils.h"
 
 using engine::Color3B;
 using engine::Color4F;

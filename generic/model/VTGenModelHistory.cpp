@@ -6,8 +6,7 @@
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
-#include "generic/app/VTAppUtils.h"
-#include "generic/app/VTGenPuzzle.h"
+#include "generic/model/LoadedPuzzleContext.h"
 #include "generic/model/Notifications.h"
 #include "generic/model/VTGenModelCellHistoryNode.h"
 
@@ -49,15 +48,16 @@ bool VTGenModelHistory::init() {
 }
 
 std::optional<std::string> VTGenModelHistory::filePath() const {
-    VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
-    if (!puzzle) {
+    const LoadedPuzzleContext& puzzle = LoadedPuzzleContext::get();
+    const auto puzzleId = puzzle.getPuzzleId();
+    if (!puzzleId) {
         return std::nullopt;
     }
-    StringObject* folder = VTAppUtils::getDataDir(puzzle->getPuzzleId()->getString());
+    const auto folder = puzzle.getDataDir(*puzzleId);
     if (!folder) {
         return std::nullopt;
     }
-    return engine::formatString("%s/%s", folder->getCString(), kFileName);
+    return engine::formatString("%s/%s", folder->c_str(), kFileName);
 }
 
 void VTGenModelHistory::load() {
@@ -69,7 +69,7 @@ void VTGenModelHistory::load() {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
-        engine::log(engine::LogPriority::Warn, VTAppUtils::getLogTag(),
+        engine::log(engine::LogPriority::Warn, LoadedPuzzleContext::get().getLogTag(),
                     "VTGenModelHistory::init -> data file %s load error. %s", path->c_str(),
                     parsed.description());
         return;
@@ -198,7 +198,7 @@ void VTGenModelHistory::onClosing(engine::RefObject*) {
 
 void VTGenModelHistory::clearHistoryForPuzzle(const std::string& puzzleId) {
     // The identifier becomes part of a file name: it must name no other folder.
-    if (!VTAppUtils::isSafePuzzleId(puzzleId)) {
+    if (!LoadedPuzzleContext::get().isSafePuzzleId(puzzleId)) {
         return;
     }
     const std::string path = FileStore::getInstance().getWritablePath() + puzzleId + ".history";

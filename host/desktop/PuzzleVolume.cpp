@@ -5,8 +5,8 @@
 #include <pugixml.hpp>
 
 #include "engine/core/FileStore.h"
-#include "generic/app/VTAppUtils.h"
-#include "generic/app/VTGenPuzzle.h"
+#include "generic/puzzle/VTAppUtils.h"
+#include "generic/puzzle/VTGenPuzzle.h"
 
 namespace fs = std::filesystem;
 

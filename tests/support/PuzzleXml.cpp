@@ -53,4 +53,9 @@ PuzzleSpec puzzleOfSingleCells(const std::vector<std::string>& rows) {
     return spec;
 }
 
+std::string puzzleFolderIn(const std::string& writablePath, const std::string& puzzleId) {
+    return writablePath + "tessera/puzzles/" + puzzleId.substr(0, puzzleId.size() - 2) + "/" +
+           puzzleId;
+}
+
 }  // namespace testing_support

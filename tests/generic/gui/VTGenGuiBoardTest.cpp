@@ -7,14 +7,14 @@
 #include "engine/scene/SolidColorLayer.h"
 #include "engine/scene/TextLabel.h"
 #include "engine/stage/Stage.h"
-#include "generic/app/BitmapDC.h"
 #include "generic/gui/VTGenGuiBoard.h"
 #include "generic/gui/VTGenGuiCongratulations.h"
 #include "generic/model/Notifications.h"
-#include "tests/engine/render/HeadlessContext.h"
-#include "tests/support/BitmapReplies.h"
-#include "tests/support/NotificationJournal.h"
-#include "tests/support/PuzzleFixture.h"
+#include "generic/puzzle/BitmapDC.h"
+#include "tests/support/model/NotificationJournal.h"
+#include "tests/support/puzzle/BitmapReplies.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 using engine::Point;
 using engine::Rect;

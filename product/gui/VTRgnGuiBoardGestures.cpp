@@ -1,0 +1,463 @@
+// The region board's touches: the four touch callbacks feed the board's gesture manager, whose
+// gestures become moves. A tap cycles the tapped region through colour, blank and undecided; a
+// drag pans, moves a ruler or the precision cursor, or moves the cursor along a line; two fingers
+// pan and pinch. Each tap is one history group.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/BoolObject.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "generic/gui/VTGenGuiDrawing.h"
+#include "generic/puzzle/VTAppUtils.h"
+#include "generic/puzzle/VTDirector.h"
+#include "product/gui/VTRgnGuiBoard.h"
+
+using engine::Point;
+using engine::Rect;
+using engine::RefPtr;
+
+namespace {
+
+// A drag that starts this soon after a tap on the same cell moves the cursor along a line.
+constexpr double kLineDragWindow = 0.32;
+
+bool sameDirection(float a, float b) {
+    return a * b > 0;
+}
+
+}  // namespace
+
+// Touch callbacks.
+
+bool VTRgnGuiBoard::touchBegan(engine::Touch* touch, engine::RefObject* event) {
+    VTDirector::shared()->playDirector();
+    if (!touchStartPoint_) {
+        touchStartPoint_ =
+            precisionCursor_ ? getCursorBoardPoint() : convertToNodeSpace(touch->getLocation());
+    }
+    return gesturesManager_->touchBegan(touch, event);
+}
+
+void VTRgnGuiBoard::touchMoved(engine::Touch* touch, engine::RefObject* event) {
+    gesturesManager_->touchMoved(touch, event);
+}
+
+void VTRgnGuiBoard::touchEnded(engine::Touch* touch, engine::RefObject* event) {
+    VTDirector::shared()->pauseDirector();
+    gesturesManager_->touchEnded(touch, event);
+    if (!gesturesManager_->getFirstTouch()) {
+        touchStartPoint_.reset();
+    }
+}
+
+// A cancelled last finger ends the touch sequence as a lifted one does, so the next sequence does
+// not start from this one's point.
+void VTRgnGuiBoard::touchCancelled(engine::Touch* touch, engine::RefObject* event) {
+    gesturesManager_->touchCancelled(touch, event);
+    if (!gesturesManager_->getFirstTouch()) {
+        touchStartPoint_.reset();
+    }
+}
+
+void VTRgnGuiBoard::onTouchGesture(const VTGenGuiGesture& gesture) {
+    switch (gesture.type) {
+        case VTGenGuiGestureTypeTap:
+            onTapGesture(gesture.state, gesture.location);
+            break;
+        case VTGenGuiGestureTypeLongPress:
+            onLongPressGesture(gesture.state, gesture.location);
+            break;
+        case VTGenGuiGestureTypeDrag:
+            onDragGesture(gesture.state, gesture.location, gesture.delta);
+            break;
+        case VTGenGuiGestureTypePan:
+            onPanGesture(gesture.state, gesture.location, gesture.delta);
+            break;
+        case VTGenGuiGestureTypePinch:
+            onPinchGesture(gesture.state, gesture.location, gesture.scale);
+            break;
+    }
+}
+
+// Painting.
+
+void VTRgnGuiBoard::setSelectedColorIndex(int colorIndex) {
+    if (colorIndex < 1 || !rgnBoard()->isPaintableValue(colorIndex)) {
+        engine::log(engine::LogPriority::Warn, VTAppUtils::getLogTag(),
+                    "VTRgnGuiBoard: colour %d is not a palette colour to paint with; %d kept",
+                    colorIndex, selectedColorIndex_);
+        return;
+    }
+    selectedColorIndex_ = colorIndex;
+}
+
+// Undecided → the selected colour → blank → undecided.
+int VTRgnGuiBoard::getCellNextColor(int index) const {
+    const int value = rgnBoard()->getCellCurrent(index);
+    if (value == VTRgnModelBoard::kBlank) {
+        return VTRgnModelBoard::kUndecided;
+    }
+    if (value == selectedColorIndex_) {
+        return VTRgnModelBoard::kBlank;
+    }
+    return selectedColorIndex_;
+}
+
+void VTRgnGuiBoard::restartTapCycle() {
+    tapCycleStep_ = 0;
+    tapCycleActive_ = false;
+}
+
+bool VTRgnGuiBoard::sharesRulerLine(const VTGenModelPosition* position) const {
+    return cursorPosition_ && (position->getRow() == cursorPosition_->getRow() ||
+                               position->getCol() == cursorPosition_->getCol());
+}
+
+bool VTRgnGuiBoard::initPressGesture(const Point& point) {
+    const int index = getCellIndexAt(point);
+    if (index < 0 || !getGridVisibleBounds().containsPoint(point)) {
+        return false;
+    }
+    if (!precisionCursor_ && rulersState_ == 2 &&
+        !sharesRulerLine(RefPtr<VTGenModelPosition>(getCursorPositionAt(point)).get())) {
+        return false;
+    }
+    if (!isRowRulerLocked() && !isColRulerLocked()) {
+        snapCursorToRulers();
+        cursorDragOffset_ = Point::zero();
+    }
+    if (index != rgnBoard()->getSelectedCellIndex()) {
+        restartTapCycle();
+    }
+    return true;
+}
+
+// A repeated tap takes the previous tap of its cycle back first, so a whole cycle leaves at most
+// one history entry.
+bool VTRgnGuiBoard::updateTapGesture(const Point& point) {
+    if (cursor_ && cursor_->isVisible() && precisionCursor_ && !cursor_->testCurrentPosition()) {
+        snapCursor();
+        return false;
+    }
+    VTRgnModelBoard* model = rgnBoard();
+    const int index = getCellIndexAt(point);
+    if (index >= 0) {
+        const int color = getCellNextColor(index);
+        model->setSelectedCell(getCellPositionAt(point));
+        if (tapCycleStep_ > 0) {
+            model->undo(true);
+        }
+        model->startHistoryGroup();
+        model->setCellCurrent(index, color, true, nullptr);
+        model->endHistoryGroup();
+        tapCycleStep_ = (tapCycleStep_ + 1) % 3;
+        tapCycleActive_ = tapCycleStep_ != 0;
+    }
+    updateRulersDisplay();
+    return true;
+}
+
+void VTRgnGuiBoard::closeOpenHistoryGroups() {
+    VTRgnModelBoard* model = rgnBoard();
+    while (model->getIsInGroupUpdate()) {
+        model->endHistoryGroup();
+    }
+}
+
+void VTRgnGuiBoard::scheduleChangedCellsUpdate() {
+    VTAppUtils::cancelPerformSelector(kChangedCellsTimer);
+    VTAppUtils::performSelector(this, &VTRgnGuiBoard::updateChangedCells, kChangedCellsDelay,
+                                engine::BoolObject::create(true), kChangedCellsTimer);
+}
+
+void VTRgnGuiBoard::completeGesture(const Point&) {
+    closeOpenHistoryGroups();
+    if (!changedCells_->empty()) {
+        scheduleChangedCellsUpdate();
+    }
+    snapCursor();
+    updateRulers();
+    isGestureInProgress_ = false;
+    isDraggingColRuler_ = false;
+    isDraggingRowRuler_ = false;
+    cursorBounds_ = getDefaultCursorBounds();
+}
+
+// Tap.
+
+bool VTRgnGuiBoard::tapOnPane(const Point& point, const Point& cursor) {
+    Point target;
+    if (isPointOnLeftPane(point)) {
+        target = Point(cursor.x, point.y);
+    } else if (isPointOnTopPane(point)) {
+        target = Point(point.x, cursor.y);
+    } else {
+        return false;
+    }
+    cursor_->setPosition(fromBoard(cursor_->getParent(), target));
+    cursorPosition_.reset(getCursorPositionAt(target));
+    snapCursor();
+    return true;
+}
+
+bool VTRgnGuiBoard::canPaintAt(const Point& point, const VTGenModelPosition* position) const {
+    if (isPointOnMaskPane(point) || getCellIndexAt(point) < 0 || !position ||
+        position->getRow() < 0 || position->getCol() < 0) {
+        return false;
+    }
+    if (precisionCursor_) {
+        const Point c = getCursorBoardPoint();
+        return !(isFrozen() && (isPointOnLeftPane(c) || isPointOnTopPane(c)));
+    }
+    return rulersState_ != 2 || sharesRulerLine(position);
+}
+
+void VTRgnGuiBoard::onTapGesture(VTGenGuiGestureState, const Point& location) {
+    if (isSolved() || !cursor_) {
+        return;
+    }
+    const Point p = convertToNodeSpace(location);
+    if (checkAlertCursorTip(p)) {
+        return;
+    }
+    const Point c = getCursorBoardPoint();
+    const Point t = precisionCursor_ ? c : touchStartPoint_.value_or(p);
+    RefPtr<VTGenModelPosition> position(precisionCursor_ ? cursorPosition_.get()
+                                                         : getCursorPositionAt(t));
+    if (!getBoardVisibleBounds().containsPoint(t)) {
+        return;
+    }
+    if (!precisionCursor_ && tapOnPane(t, c)) {
+        return;
+    }
+    if (!canPaintAt(t, position.get())) {
+        return;
+    }
+    if (!precisionCursor_ && !isPointOnLeftPane(t) && !isPointOnTopPane(t) && rulersState_ != 2) {
+        refreshCursorLocation(getCursorCenterAt(t) - c);
+    } else {
+        rgnBoard()->setSelectedCell(position.get());
+    }
+    updateTapGesture(t);
+    completeGesture(t);
+    lastTapTime_ = engine::Clock::current().now();
+}
+
+// Long press: acts as a tap once it fires.
+
+void VTRgnGuiBoard::onLongPressGesture(VTGenGuiGestureState state, const Point& location) {
+    if (isSolved() || !cursor_) {
+        return;
+    }
+    const Point p = convertToNodeSpace(location);
+    if (checkAlertCursorTip(p)) {
+        if (state != VTGenGuiGestureStateCancelled) {
+            gesturesManager_->cancelGesture(VTGenGuiGestureTypeLongPress);
+        }
+        return;
+    }
+    const Point t =
+        touchStartPoint_ ? *touchStartPoint_ : (precisionCursor_ ? getCursorBoardPoint() : p);
+    if (state == VTGenGuiGestureStateChanged && initPressGesture(t)) {
+        if (!precisionCursor_) {
+            refreshCursorLocation(getCellCenterAt(t) - getCursorBoardPoint());
+        }
+        VTAppUtils::cancelPerformSelector(kChangedCellsTimer);
+        onTapGesture(state, location);
+    } else if (state == VTGenGuiGestureStateEnded || state == VTGenGuiGestureStateCancelled) {
+        completeGesture(t);
+    }
+}
+
+// Drag.
+
+// A drag from the cell just tapped, soon after the tap, moves the cursor along its row or column.
+bool VTRgnGuiBoard::beginLineDrag(const Point& start) {
+    const int index = getCellIndexAt(start);
+    const double sinceTap = engine::Clock::current().now() - lastTapTime_;
+    if (index < 0 || index != rgnBoard()->getSelectedCellIndex() || !tapCycleActive_ ||
+        sinceTap >= kLineDragWindow || !initPressGesture(start)) {
+        return false;
+    }
+    dragColor_ = rgnBoard()->getCellCurrent(index);
+    updateCellDrag(index);
+    isGestureInProgress_ = true;
+    return true;
+}
+
+// Which ruler, if any, the drag takes: the one it touches (its board part or its continuation in
+// the pane), or the one whose clue line it starts on, by the direction of the first movement.
+void VTRgnGuiBoard::grabRuler(const Point& point, const Point& location) {
+    engine::Touch* first = gesturesManager_->getFirstTouch();
+    const Point moved = location - (first ? first->getStartLocation() : location);
+    const bool sideways = std::fabs(moved.x) > std::fabs(moved.y);
+    const bool frozen = isFrozen();
+    const bool onLeftEdge = frozen && isPointOnLeftPaneEdge(point);
+    const bool onTopEdge = frozen && isPointOnTopPaneEdge(point);
+    auto touches = [&](const VTRgnRulerNode* ruler) {
+        return ruler->isVisible() && ruler->hitTestWithWorldPos(location);
+    };
+    const bool touchesCol =
+        (touches(colRuler_.get()) || touches(topPaneRuler_.get())) && !onLeftEdge;
+    const bool touchesRow =
+        (touches(rowRuler_.get()) || touches(leftPaneRuler_.get())) && !onTopEdge;
+    const bool colOverClues = colRuler_->getParent() == leftPaneNode_.get();
+    const bool rowOverClues = rowRuler_->getParent() == topPaneNode_.get();
+    if ((touchesCol && (sideways || !touchesRow)) ||
+        (colOverClues && isPointOnLeftPane(point) && !onLeftEdge && sideways)) {
+        isDraggingColRuler_ = true;
+    } else if ((touchesRow && (!sideways || !touchesCol)) ||
+               (rowOverClues && isPointOnTopPane(point) && !onTopEdge && !sideways)) {
+        isDraggingRowRuler_ = true;
+    }
+}
+
+// The precision cursor leaves the grid cells under a frozen pane when a ruler is grabbed.
+void VTRgnGuiBoard::beginRulerDrag(const Point& cursor) {
+    if (!isFrozen() || cursor_ != boardCursor_.get()) {
+        return;
+    }
+    const float column = firstVisibleColumnCentre();
+    const float row = firstVisibleRowCentre();
+    if (isDraggingColRuler_ && isColRulerVisible() && cursor.x < column) {
+        refreshCursorLocation(Point(column - cursor.x, 0));
+    } else if (isDraggingRowRuler_ && isRowRulerVisible() && cursor.y > row) {
+        refreshCursorLocation(Point(0, row - cursor.y));
+    }
+}
+
+// The visible board, with frozen panes narrowed by half a cell on the left, right and top.
+Rect VTRgnGuiBoard::dragCursorBounds() const {
+    Rect bounds = getBoardVisibleBounds();
+    if (isFrozen()) {
+        const float half = cellSize() / 2;
+        bounds = Rect(bounds.origin.x + half, bounds.origin.y,
+                      std::max(0.0f, bounds.size.width - 2 * half),
+                      std::max(0.0f, bounds.size.height - half));
+    }
+    return rectIntersection(bounds, getDefaultCursorBounds());
+}
+
+// A dragged ruler follows the finger's offset from the cursor, along its own axis only, and only
+// in the direction the finger moves.
+Point VTRgnGuiBoard::rulerDragDelta(const Point& point, const Point& start,
+                                    const Point& delta) const {
+    const Point offset = point - start;
+    if (isDraggingColRuler_) {
+        return Point(sameDirection(offset.x, delta.x) ? offset.x : 0, 0);
+    }
+    return Point(0, sameDirection(offset.y, delta.y) ? offset.y : 0);
+}
+
+void VTRgnGuiBoard::onDragGesture(VTGenGuiGestureState state, const Point& location,
+                                  const Point& delta) {
+    if (isSolved() || !cursor_) {
+        return;
+    }
+    if (isPanning_) {
+        onPanGesture(state, location, delta);
+        return;
+    }
+    const Point p = convertToNodeSpace(location);
+    if (checkAlertCursorTip(p)) {
+        if (state != VTGenGuiGestureStateCancelled) {
+            gesturesManager_->cancelGesture(VTGenGuiGestureTypeDrag);
+        }
+        return;
+    }
+    const Point c = getCursorBoardPoint();
+    if (state == VTGenGuiGestureStateBegan) {
+        const Point s = touchStartPoint_ ? *touchStartPoint_ : (precisionCursor_ ? c : p);
+        if (!precisionCursor_ && beginLineDrag(s)) {
+            refreshCursorLocation(getCursorCenterAt(p) - getCursorBoardPoint());
+            cursorBounds_ = rectIntersection(getGridVisibleBounds(), getDefaultCursorBounds());
+            return;
+        }
+        const bool rulersDraggable = precisionCursor_ ? rulersState_ == 2 : rulersState_ != 0;
+        if (rulersDraggable) {
+            grabRuler(p, location);
+        }
+        if (!isDraggingColRuler_ && !isDraggingRowRuler_) {
+            if (!precisionCursor_) {
+                onPanGesture(VTGenGuiGestureStateBegan, location, delta);
+            } else {
+                cursorBounds_ = dragCursorBounds();
+            }
+            return;
+        }
+        snapCursorToRulers();
+        if (precisionCursor_) {
+            beginRulerDrag(getCursorBoardPoint());
+        }
+        cursorBounds_ = dragCursorBounds();
+        return;
+    }
+    if (state == VTGenGuiGestureStateChanged) {
+        if (isGestureInProgress_) {
+            refreshCursorLocation(delta / getScale());
+            updateRulersDisplay();
+        } else if (precisionCursor_) {
+            refreshCursorLocation(delta / getScale());
+        } else if (isDraggingColRuler_ || isDraggingRowRuler_) {
+            refreshCursorLocation(rulerDragDelta(p, c, delta));
+        }
+        return;
+    }
+    if (state == VTGenGuiGestureStateEnded || state == VTGenGuiGestureStateCancelled) {
+        completeGesture(c);
+    }
+}
+
+// Two fingers.
+
+void VTRgnGuiBoard::onPanGesture(VTGenGuiGestureState state, const Point& location,
+                                 const Point& delta) {
+    switch (state) {
+        case VTGenGuiGestureStateBegan: {
+            restartTapCycle();
+            const Point p = convertToNodeSpace(location);
+            // A pan that starts on a frozen pane does not move the board.
+            isPanning_ = !panesFreeze_ || (!isPointOnMaskPane(p) && isPointOnMainBoardOnly(p));
+            break;
+        }
+        case VTGenGuiGestureStateChanged:
+            if (isDraggingColRuler_ || isDraggingRowRuler_) {
+                return;
+            }
+            if (isPanning_) {
+                pan(getPosition() + delta, nullptr);
+            }
+            updateRulersDisplay();
+            break;
+        case VTGenGuiGestureStateEnded:
+        case VTGenGuiGestureStateCancelled:
+            isPanning_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
+// A pinch never zooms below the zoom at which the whole board fits.
+void VTRgnGuiBoard::onPinchGesture(VTGenGuiGestureState state, const Point& location, float scale) {
+    const bool handled = (!isSolved() && !isDraggingColRuler_ && !isDraggingRowRuler_) ||
+                         state == VTGenGuiGestureStateCancelled;
+    if (!handled) {
+        gesturesManager_->cancelGesture(VTGenGuiGestureTypePinch);
+        return;
+    }
+    switch (state) {
+        case VTGenGuiGestureStateBegan:
+            isRescaling_ = true;
+            restartTapCycle();
+            break;
+        case VTGenGuiGestureStateChanged:
+            zoom(std::max(scale * getScale(), getInitialZoom()), convertToNodeSpace(location));
+            updateRulersDisplay();
+            break;
+        default:
+            isRescaling_ = false;
+            break;
+    }
+}
