@@ -8,7 +8,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/scene/MoveByAnimation.h"
 #include "engine/scene/SolidColorLayer.h"
-#include "tests/engine/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 
