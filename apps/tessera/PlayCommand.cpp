@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "apps/tessera/HostEventJson.h"
@@ -68,18 +69,23 @@ public:
         : session_(session), window_(window), screenshot_(std::move(screenshot)) {}
 
     // Runs until the window closes or the host is told to leave; the puzzle is saved first.
+    // Frames are drawn only when the stage needs one; in between the player sleeps until an
+    // event comes or a timer falls due.
     void run() {
         auto last = std::chrono::steady_clock::now();
         while (running_) {
             engine::AutoreleasePool pool;
-            for (const WindowEvent& event : window_.pollEvents()) {
+            for (const WindowEvent& event : window_.waitEvents(secondsToWait())) {
                 handle(event);
             }
             running_ = session_.performHostActions() && running_;
             swatches_.update();
             reportInset();
-            session_.frame(0);
             updateTitle();
+            if (!Stage::getInstance().needsFrame()) {
+                continue;
+            }
+            session_.frame(0);
             const auto interval = std::chrono::duration<double>(session_.getFrameInterval());
             std::this_thread::sleep_until(last + interval);
             last = std::chrono::steady_clock::now();
@@ -91,6 +97,17 @@ public:
     }
 
 private:
+    // Until the stage needs a frame, or the restart question in the title expires.
+    std::optional<double> secondsToWait() const {
+        std::optional<double> seconds = Stage::getInstance().getSecondsToNextFrame();
+        const double now = engine::Clock::current().now();
+        const double untilRestartExpires = restartAsked_ + kRestartConfirmSeconds - now;
+        if (untilRestartExpires > 0) {
+            seconds = std::min(seconds.value_or(untilRestartExpires), untilRestartExpires);
+        }
+        return seconds;
+    }
+
     void handle(const WindowEvent& event) {
         const Point point(event.x, event.y);
         switch (event.kind) {
@@ -110,6 +127,8 @@ private:
                 pinch(point, std::pow(kWheelStepFactor, event.wheel));
                 break;
             case WindowEvent::Kind::Key:
+                // A host command may change what the board shows outside the scene's setters.
+                Stage::getInstance().requestFrame();
                 key(event);
                 break;
             case WindowEvent::Kind::Resized:
@@ -126,6 +145,9 @@ private:
                 if (GenericApp::shared()) {
                     GenericApp::shared()->applicationWillEnterForeground();
                 }
+                break;
+            case WindowEvent::Kind::Exposed:
+                Stage::getInstance().requestFrame();
                 break;
         }
     }
