@@ -111,6 +111,17 @@ Pixel Image::getPixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
+void Image::setPixel(int x, int y, const Pixel& pixel) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    uint8_t* p = data_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
+    p[0] = pixel.r;
+    p[1] = pixel.g;
+    p[2] = pixel.b;
+    p[3] = pixel.a;
+}
+
 void Image::flipVertically() {
     const size_t stride = static_cast<size_t>(width_) * 4;
     for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {

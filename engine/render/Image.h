@@ -42,6 +42,8 @@ public:
     bool hasPremultipliedAlpha() const { return premultipliedAlpha_; }
     // A transparent pixel when outside the image.
     Pixel getPixel(int x, int y) const;
+    // Nothing happens outside the image.
+    void setPixel(int x, int y, const Pixel& pixel);
     void flipVertically();
 
     // Straight alpha, as PNG stores it.
