@@ -127,13 +127,6 @@ int VTRgnModelBoard::slotOfRegionId(int regionId) const {
     return found == slotsByRegionId_.end() ? kNoRegion : found->second;
 }
 
-int VTRgnModelBoard::slotOfCell(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= cellSlots_.size()) {
-        return kNoRegion;
-    }
-    return cellSlots_[static_cast<size_t>(index)];
-}
-
 bool VTRgnModelBoard::isKnownRecord(const VTRgnFormatBlock* record) const {
     const IntegerObject* regionId = record->getRegionId();
     if (!regionId || slotOfRegionId(regionId->getValue()) == kNoRegion) {

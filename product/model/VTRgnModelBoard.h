@@ -57,6 +57,10 @@ public:
     VTGenModelPosition* hintPosition(int hintIndex) const;
     int hintValue(int hintIndex) const;
     engine::IntegerObject* getRegionForCellIndex(int index) const;
+    // Whether the two cells belong to one region; two cells of no region do too.
+    bool isSameRegion(int index, int otherIndex) const {
+        return slotOfCell(index) == slotOfCell(otherIndex);
+    }
     // A new array owned by the caller.
     engine::ObjectArray* getCellsPositionsForRegion(const engine::IntegerObject* regionId) const;
     // Whether the board paints with this value: undecided, blank or a palette colour.
@@ -93,7 +97,11 @@ private:
     template <class Visit>
     void forEachCellOf(const VTRgnFormatBlock* record, Visit visit) const;
     int slotOfRegionId(int regionId) const;
-    int slotOfCell(int index) const;
+    int slotOfCell(int index) const {
+        return index >= 0 && static_cast<size_t>(index) < cellSlots_.size()
+                   ? cellSlots_[static_cast<size_t>(index)]
+                   : kNoRegion;
+    }
     bool isKnownRecord(const VTRgnFormatBlock* record) const;
     VTRgnFormatBlock* currentRecordOf(int slot);
     void recordPaintedValue(int index, engine::RefObject* value);

@@ -1,0 +1,100 @@
+#include "product/gui/VTRgnRegionBorders.h"
+
+#include <cmath>
+
+using engine::Point;
+
+VTRgnRegionBorders::VTRgnRegionBorders(const VTRgnModelBoard& model, const Point& origin,
+                                       float cellSize)
+    : rows_(model.getRowsCount()),
+      cols_(model.getColsCount()),
+      origin_(origin),
+      cellSize_(cellSize) {
+    const auto cells = static_cast<size_t>(model.getCellsCount());
+    rightBorders_.assign(cells, false);
+    lowerBorders_.assign(cells, false);
+    size_t edges = 0;
+    for (int row = 0; row < rows_; ++row) {
+        for (int col = 0; col < cols_; ++col) {
+            const int index = row * cols_ + col;
+            const auto at = static_cast<size_t>(index);
+            rightBorders_[at] = col + 1 < cols_ && !model.isSameRegion(index, index + 1);
+            lowerBorders_[at] = row + 1 < rows_ && !model.isSameRegion(index, index + cols_);
+            edges += (rightBorders_[at] ? 1 : 0) + (lowerBorders_[at] ? 1 : 0);
+        }
+    }
+    segments_.reserve(2 * edges);
+    addSegments();
+    addHorizontalStrokes();
+    addVerticalStrokes();
+}
+
+// The left edge of a column and the top edge of a row.
+float VTRgnRegionBorders::edgeX(int col) const {
+    return std::trunc(origin_.x + cellSize_ * static_cast<float>(col));
+}
+
+float VTRgnRegionBorders::edgeY(int row) const {
+    return std::trunc(origin_.y - cellSize_ * static_cast<float>(row));
+}
+
+bool VTRgnRegionBorders::isBorderRightOf(int row, int col) const {
+    return rightBorders_[static_cast<size_t>(row * cols_ + col)];
+}
+
+bool VTRgnRegionBorders::isBorderBelow(int row, int col) const {
+    return lowerBorders_[static_cast<size_t>(row * cols_ + col)];
+}
+
+void VTRgnRegionBorders::addSegments() {
+    const float cs = cellSize_;
+    for (int row = 0; row < rows_; ++row) {
+        for (int col = 0; col < cols_; ++col) {
+            const float x = edgeX(col);
+            const float y = edgeY(row);
+            if (isBorderRightOf(row, col)) {
+                segments_.insert(segments_.end(), {Point(x + cs, y), Point(x + cs, y - cs)});
+            }
+            if (isBorderBelow(row, col)) {
+                segments_.insert(segments_.end(), {Point(x, y - cs), Point(x + cs, y - cs)});
+            }
+        }
+    }
+}
+
+void VTRgnRegionBorders::addHorizontalStrokes() {
+    const float cs = cellSize_;
+    for (int row = 0; row < rows_; ++row) {
+        const float y = edgeY(row) - cs;
+        for (int col = 0; col < cols_;) {
+            if (!isBorderBelow(row, col)) {
+                ++col;
+                continue;
+            }
+            const int first = col;
+            while (col < cols_ && isBorderBelow(row, col)) {
+                ++col;
+            }
+            strokes_.insert(strokes_.end(),
+                            {Point(edgeX(first), y), Point(edgeX(col - 1) + cs, y)});
+        }
+    }
+}
+
+void VTRgnRegionBorders::addVerticalStrokes() {
+    const float cs = cellSize_;
+    for (int col = cols_ - 1; col >= 0; --col) {
+        const float x = edgeX(col) + cs;
+        for (int row = rows_ - 1; row >= 0;) {
+            if (!isBorderRightOf(row, col)) {
+                --row;
+                continue;
+            }
+            const int last = row;
+            while (row >= 0 && isBorderRightOf(row, col)) {
+                --row;
+            }
+            strokes_.insert(strokes_.end(), {Point(x, edgeY(row + 1)), Point(x, edgeY(last) - cs)});
+        }
+    }
+}

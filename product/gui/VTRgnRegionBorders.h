@@ -1,0 +1,41 @@
+// The region borders of a board: a segment on each inner edge between cells of two regions (the
+// grid's outer edge is the outline's), in the order of the cells, and the same borders as the
+// straight strokes they are drawn with, one per run of edges on a line. Built in one pass over
+// the cells, the strokes by line: horizontal ones from the top line down and left to right, then
+// vertical ones from the rightmost line left and bottom to top, each drawn top to bottom.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Point.h"
+#include "product/model/VTRgnModelBoard.h"
+
+class VTRgnRegionBorders {
+public:
+    // The grid's top-left corner at `origin`; edges at whole points, as the grid lines are.
+    VTRgnRegionBorders(const VTRgnModelBoard& model, const engine::Point& origin, float cellSize);
+
+    // Pairs of points: for each cell, the edge right of it, then the edge below it.
+    const std::vector<engine::Point>& getSegments() const { return segments_; }
+    // Pairs of points.
+    const std::vector<engine::Point>& getStrokes() const { return strokes_; }
+
+private:
+    float edgeX(int col) const;
+    float edgeY(int row) const;
+    bool isBorderRightOf(int row, int col) const;
+    bool isBorderBelow(int row, int col) const;
+    void addSegments();
+    void addHorizontalStrokes();
+    void addVerticalStrokes();
+
+    int rows_;
+    int cols_;
+    engine::Point origin_;
+    float cellSize_;
+    // By cell index: whether the edge right of the cell, and the edge below it, is a border.
+    std::vector<bool> rightBorders_;
+    std::vector<bool> lowerBorders_;
+    std::vector<engine::Point> segments_;
+    std::vector<engine::Point> strokes_;
+};
