@@ -263,9 +263,6 @@ void VTRgnGuiBoard::initializeGui() {
     createBackdrops();
     createCropChildren();
     createPaneContents();
-    const size_t cells = static_cast<size_t>(rgnBoard()->getCellsCount());
-    cellSprites_.assign(cells, nullptr);
-    dotSprites_.assign(cells, nullptr);
     hintSprites_.assign(static_cast<size_t>(rgnBoard()->getHintsCount()), nullptr);
     completedRowMarkers_.assign(static_cast<size_t>(rowsCount()), nullptr);
     completedColMarkers_.assign(static_cast<size_t>(colsCount()), nullptr);
@@ -275,7 +272,7 @@ void VTRgnGuiBoard::initializeGui() {
         cursorBounds_ = Rect(-FLT_MAX / 2, -FLT_MAX / 2, FLT_MAX, FLT_MAX);
     }
     VTGenGuiBoard::initializeGui();
-    createCellSprites();
+    updateAllCells();
     initializeLayersGui();
     isRescaling_ = true;
     repositionPanes();
@@ -344,14 +341,26 @@ void VTRgnGuiBoard::createCropChildren() {
 void VTRgnGuiBoard::createPaneContents() {
     createPaneContentsOf(leftPaneNode_.get(), true);
     createPaneContentsOf(topPaneNode_.get(), false);
-    const auto cells = static_cast<size_t>(rgnBoard()->getCellsCount());
-    if (ImageBatch* cellBatch = ImageBatch::create(kSymbolsImage, cells)) {
-        boardNode_->addChild(cellBatch, kCellBatchZ, kCellBatchTag);
-    }
-    if (engine::Texture* dots = createDotTexture()) {
-        boardNode_->addChild(ImageBatch::create(dots, cells), kDotBatchZ, kDotBatchTag);
-    }
+    createCellLayers();
     boardNode_->addChild(SceneNode::create(), kErrorsZ, kErrorsTag);
+}
+
+// The grid's cells are drawn from what these two layers keep per cell, not from a node each.
+void VTRgnGuiBoard::createCellLayers() {
+    cellFills_.reset(VTRgnCellFillsNode::create(rowsCount(), colsCount(), cellSize()));
+    if (cellFills_) {
+        boardNode_->addChild(cellFills_.get(), kCellBatchZ, kCellBatchTag);
+    } else {
+        engine::log(engine::LogPriority::Error, VTAppUtils::getLogTag(),
+                    "VTRgnGuiBoard: no picture of %d x %d cells; the cells are not shown",
+                    colsCount(), rowsCount());
+    }
+    engine::Texture* dot = createDotTexture();
+    blankMarks_.reset(dot ? VTRgnBlankMarksNode::create(dot, rowsCount(), colsCount(), cellSize())
+                          : nullptr);
+    if (blankMarks_) {
+        boardNode_->addChild(blankMarks_.get(), kDotBatchZ, kDotBatchTag);
+    }
 }
 
 // The blank mark is a grey disc the host draws; a host that draws nothing leaves the dots
@@ -410,33 +419,6 @@ void VTRgnGuiBoard::createRulers() {
     rulersNode_->addChild(rowRuler_.get(), kRulersZ, kRowRulerTag);
     colRuler_.reset(VTRgnRulerNode::create());
     rulersNode_->addChild(colRuler_.get(), kColRulerZ, kColRulerTag);
-}
-
-void VTRgnGuiBoard::createCellSprites() {
-    auto* cellBatch = engine::as<ImageBatch>(boardNode_->getChildByTag(kCellBatchTag));
-    auto* dotBatch = engine::as<ImageBatch>(boardNode_->getChildByTag(kDotBatchTag));
-    if (!cellBatch || !dotBatch) {
-        return;
-    }
-    const float cs = cellSize();
-    const float fillScale = cs * engine::Stage::getInstance().getContentScaleFactor();
-    for (int i = 0; i < rgnBoard()->getCellsCount(); ++i) {
-        VTGenModelPosition* position = rgnBoard()->getCellPosition(i);
-        const Point p(static_cast<float>(position->getCol()) * cs,
-                      -static_cast<float>(position->getRow() + 1) * cs);
-        ImageNode* fill = ImageNode::create(cellBatch->getTexture(), kWhiteTexel);
-        fill->setScale(fillScale);
-        fill->setAnchorPoint(Point::zero());
-        fill->setPosition(p);
-        cellBatch->addChild(fill, 0);
-        cellSprites_[static_cast<size_t>(i)].reset(fill);
-        ImageNode* dot = ImageNode::create(dotBatch->getTexture());
-        dot->setAnchorPoint(Point::zero());
-        dot->setPosition(p);
-        dotBatch->addChild(dot, 0);
-        dotSprites_[static_cast<size_t>(i)].reset(dot);
-        updateCell(i);
-    }
 }
 
 void VTRgnGuiBoard::initializeLayersGui() {
@@ -1105,18 +1087,6 @@ void VTRgnGuiBoard::updateLayersDisplay() {
 }
 
 // Accessors.
-
-engine::ImageNode* VTRgnGuiBoard::getCellSprite(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < cellSprites_.size()
-               ? cellSprites_[static_cast<size_t>(index)].get()
-               : nullptr;
-}
-
-engine::ImageNode* VTRgnGuiBoard::getDotSprite(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < dotSprites_.size()
-               ? dotSprites_[static_cast<size_t>(index)].get()
-               : nullptr;
-}
 
 engine::ImageNode* VTRgnGuiBoard::getHintSprite(int hintIndex) const {
     return hintIndex >= 0 && static_cast<size_t>(hintIndex) < hintSprites_.size()

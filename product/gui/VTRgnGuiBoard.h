@@ -1,9 +1,9 @@
-// The region puzzle's board view, the product's main screen: the cell grid drawn from tinted
-// sprites and precomputed lines, the row clues in a pane left of the grid and the column clues in
-// a pane above it (both can be frozen at the window edges), two rulers with counters, a precision
-// cursor, touch gestures that paint whole regions, completed-line markers, automatic blank marks,
-// error crosses and the solved animation. Zoom, pan, the view-state file and the congratulations
-// overlay come from the generic board view.
+// The region puzzle's board view, the product's main screen: the cell grid drawn from a picture
+// of one texel per cell, blank marks and precomputed lines, the row clues in a pane left of the
+// grid and the column clues in a pane above it (both can be frozen at the window edges), two rulers
+// with counters, a precision cursor, touch gestures that paint whole regions, completed-line
+// markers, automatic blank marks, error crosses and the solved animation. Zoom, pan, the view-state
+// file and the congratulations overlay come from the generic board view.
 //
 // The implementation is split by concern: VTRgnGuiBoard.cpp (structure and layout),
 // VTRgnGuiBoardRulers.cpp (rulers, panes and cursor), VTRgnGuiBoardGestures.cpp (touches and
@@ -35,6 +35,8 @@
 #include "generic/gui/VTGenGuiGesturesManager.h"
 #include "generic/model/VTGenModelPosition.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
+#include "product/gui/VTRgnBlankMarksNode.h"
+#include "product/gui/VTRgnCellFillsNode.h"
 #include "product/gui/VTRgnCompletedLineNode.h"
 #include "product/gui/VTRgnGuiBoardDrawNode.h"
 #include "product/gui/VTRgnGuiBoardDrawNodeDelegate.h"
@@ -268,8 +270,9 @@ public:
     VTRgnSquareCursor* getBoardCursor() const { return boardCursor_.get(); }
     VTRgnSquareCursor* getLeftPaneCursor() const { return leftPaneCursor_.get(); }
     VTRgnSquareCursor* getTopPaneCursor() const { return topPaneCursor_.get(); }
-    engine::ImageNode* getCellSprite(int index) const;
-    engine::ImageNode* getDotSprite(int index) const;
+    // The grid's fills and blank marks (tags 2 and 6 of the board node).
+    VTRgnCellFillsNode* getCellFills() const { return cellFills_.get(); }
+    VTRgnBlankMarksNode* getBlankMarks() const { return blankMarks_.get(); }
     engine::ImageNode* getHintSprite(int hintIndex) const;
     VTRgnCompletedLineNode* getCompletedRowMarker(int row) const;
     VTRgnCompletedLineNode* getCompletedColMarker(int col) const;
@@ -313,7 +316,7 @@ private:
     void createPaneContentsOf(VTRgnGuiBoardDrawNode* pane, bool isLeft);
     void createCursors();
     void createRulers();
-    void createCellSprites();
+    void createCellLayers();
     engine::Texture* createDotTexture() const;
     void initializeLayersGui();
     void buildRegionBorders();
@@ -393,7 +396,10 @@ private:
     void createCompletedLineMarkers();
     void hideErrors();
     void startSolvedAnimation();
-    void forEachFadingSprite(const std::function<void(engine::ImageNode*)>& apply) const;
+    // The clue sprites and the blank marks, which fade while the solved picture shows.
+    void forEachFadingNode(const std::function<void(engine::SceneNode*)>& apply) const;
+    // updateCell for every cell at once.
+    void updateAllCells();
     void showSolvedBatches(bool visible, const engine::Point& origin);
     std::optional<int> regionIdOf(int cellIndex) const;
     void scheduleRulersDisplay();
@@ -416,9 +422,9 @@ private:
     engine::RefPtr<VTRgnGuiBoardDrawNode> leftPaneNode_;
     engine::RefPtr<engine::SceneNode> paneBackdropNode_;
     engine::RefPtr<engine::SceneNode> rulersNode_;
-    std::vector<engine::RefPtr<engine::ImageNode>> cellSprites_;
+    engine::RefPtr<VTRgnCellFillsNode> cellFills_;
+    engine::RefPtr<VTRgnBlankMarksNode> blankMarks_;
     std::vector<engine::RefPtr<engine::ImageNode>> hintSprites_;
-    std::vector<engine::RefPtr<engine::ImageNode>> dotSprites_;
     std::vector<engine::RefPtr<VTRgnCompletedLineNode>> completedRowMarkers_;
     std::vector<engine::RefPtr<VTRgnCompletedLineNode>> completedColMarkers_;
     engine::RefPtr<VTRgnRulerNode> rowRuler_;

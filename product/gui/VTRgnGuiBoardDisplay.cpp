@@ -75,14 +75,25 @@ std::optional<int> VTRgnGuiBoard::regionIdOf(int cellIndex) const {
 // Cells and clues.
 
 void VTRgnGuiBoard::updateCell(int cellIndex) {
-    ImageNode* fill = getCellSprite(cellIndex);
-    ImageNode* dot = getDotSprite(cellIndex);
-    if (!fill || !dot) {
-        return;
-    }
     const int value = rgnBoard()->getCellCurrent(cellIndex);
-    fill->setColor(colorForValue(value));
-    dot->setVisible(value == VTRgnModelBoard::kBlank);
+    if (cellFills_) {
+        cellFills_->setCellColor(cellIndex, colorForValue(value));
+    }
+    if (blankMarks_) {
+        blankMarks_->setCellMarked(cellIndex, value == VTRgnModelBoard::kBlank);
+    }
+}
+
+void VTRgnGuiBoard::updateAllCells() {
+    const VTRgnModelBoard* model = rgnBoard();
+    if (cellFills_) {
+        cellFills_->setCellColors(
+            [&](int index) { return colorForValue(model->getCellCurrent(index)); });
+    }
+    if (blankMarks_) {
+        blankMarks_->setMarkedCells(
+            [&](int index) { return model->getCellCurrent(index) == VTRgnModelBoard::kBlank; });
+    }
 }
 
 void VTRgnGuiBoard::updateHintCell(int hintIndex) {
@@ -314,7 +325,7 @@ void VTRgnGuiBoard::queueChangedRegion(int cellIndex) {
 
 void VTRgnGuiBoard::onCellChanged(engine::RefObject* notification) {
     VTGenModelUpdateNotification* update = modelNotification(notification);
-    if (!update || cellSprites_.empty()) {
+    if (!update || !cellFills_) {
         return;
     }
     VTRgnModelBoard* model = rgnBoard();
@@ -575,9 +586,7 @@ void VTRgnGuiBoard::updateData() {
 
 void VTRgnGuiBoard::updateAll() {
     VTRgnModelBoard* model = rgnBoard();
-    for (int i = 0; i < model->getCellsCount(); ++i) {
-        updateCell(i);
-    }
+    updateAllCells();
     if (!isSolved()) {
         for (int h = 0; h < model->getHintsCount(); ++h) {
             updateHintCell(h);
@@ -594,7 +603,7 @@ void VTRgnGuiBoard::updateAll() {
 }
 
 void VTRgnGuiBoard::onDataUpdated(engine::RefObject*) {
-    if (cellSprites_.empty()) {
+    if (!cellFills_) {
         return;
     }
     updateAll();
@@ -638,13 +647,14 @@ void VTRgnGuiBoard::showSolvedBatches(bool visible, const Point& origin) {
     }
 }
 
-void VTRgnGuiBoard::forEachFadingSprite(const std::function<void(ImageNode*)>& apply) const {
-    for (const auto* sprites : {&hintSprites_, &dotSprites_}) {
-        for (const RefPtr<ImageNode>& sprite : *sprites) {
-            if (sprite) {
-                apply(sprite.get());
-            }
+void VTRgnGuiBoard::forEachFadingNode(const std::function<void(SceneNode*)>& apply) const {
+    for (const RefPtr<ImageNode>& sprite : hintSprites_) {
+        if (sprite) {
+            apply(sprite.get());
         }
+    }
+    if (blankMarks_) {
+        apply(blankMarks_.get());
     }
 }
 
@@ -665,9 +675,9 @@ void VTRgnGuiBoard::startSolvedAnimation() {
         {engine::ParallelAnimation::create(actions.get()),
          engine::CallbackStep::create(this, &VTRgnGuiBoard::onSolvedAnimationEnded)}));
     showSolvedBatches(true, o);
-    forEachFadingSprite([](ImageNode* sprite) {
-        if (sprite->isVisible()) {
-            sprite->runAction(engine::FadeOutAnimation::create(kFadeSeconds));
+    forEachFadingNode([](SceneNode* node) {
+        if (node->isVisible()) {
+            node->runAction(engine::FadeOutAnimation::create(kFadeSeconds));
         }
     });
 }
@@ -675,9 +685,9 @@ void VTRgnGuiBoard::startSolvedAnimation() {
 void VTRgnGuiBoard::onSolvedAnimationEnded() {
     stopAllActions();
     showSolvedBatches(false, cellsOrigin_);
-    forEachFadingSprite([](ImageNode* sprite) {
-        sprite->stopAllActions();
-        sprite->setOpacity(255);
+    forEachFadingNode([](SceneNode* node) {
+        node->stopAllActions();
+        node->setOpacity(255);
     });
     const float minZoom = getMinZoom();
     setPosition(getPosition() + Point(minZoom * cellsOrigin_.x, minZoom * boardOffset_.y));
