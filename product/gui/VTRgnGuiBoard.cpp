@@ -23,7 +23,9 @@
 #include "generic/puzzle/FamilyColors.h"
 #include "generic/puzzle/VTAppUtils.h"
 #include "generic/puzzle/VTGenPuzzle.h"
+#include "product/gui/VTRgnCompletedLinesNode.h"
 #include "product/gui/VTRgnRegionBorders.h"
+#include "product/gui/VTRgnWhiteTexel.h"
 
 using engine::ImageBatch;
 using engine::ImageNode;
@@ -59,9 +61,8 @@ constexpr int kErrorsZ = -1;
 constexpr int kCursorZ = 400;
 constexpr int kColRulerZ = 2;
 
-constexpr const char* kSymbolsImage = "sym32.png";
-// The opaque white texel that cells and pane backgrounds are tinted from.
-constexpr Rect kWhiteTexel(2, 2, 1, 1);
+constexpr const char* kSymbolsImage = VTRgnWhiteTexel::kImage;
+constexpr Rect kWhiteTexel = VTRgnWhiteTexel::kRect;
 constexpr float kDotGrey = 132.0f / 255;
 constexpr float kDotStrokeWidth = 2;
 constexpr float kLineGrey = 0.5f;
@@ -395,7 +396,7 @@ void VTRgnGuiBoard::createPaneContentsOf(VTRgnGuiBoardDrawNode* pane, bool isLef
     VTRgnMaskHintsNode* mask = engine::createObject<VTRgnMaskHintsNode>();
     pane->addChild(mask, isLeft ? kLeftMaskZ : kTopMaskZ, kMaskTag);
     (isLeft ? leftPaneMask_ : topPaneMask_).reset(mask);
-    pane->addChild(SceneNode::create(), isLeft ? kLeftMarkersZ : kTopMarkersZ,
+    pane->addChild(VTRgnCompletedLinesNode::create(), isLeft ? kLeftMarkersZ : kTopMarkersZ,
                    isLeft ? kRowMarkersTag : kColMarkersTag);
 }
 

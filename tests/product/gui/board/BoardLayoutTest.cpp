@@ -136,6 +136,30 @@ TEST(BoardLayout, DrawCallsDoNotGrowWithTheBoard) {
     EXPECT_EQ(calls[0], calls[1]) << "at 10 x 10 and at 100 x 100";
 }
 
+// The markers of a pane are one draw however many lines are complete: the empty lines of these
+// boards are blank-marked, and complete, when they open.
+TEST(BoardLayout, CompletedLineMarkersDrawTogether) {
+    const std::vector<std::string> boards[] = {
+        {"000000", "100000", "010000", "001000", "000100", "000010"},
+        {"000000", "000000", "000000", "100000", "010000", "001000"}};
+    unsigned calls[2] = {};
+    int markers[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        BoardHarness harness;
+        VTRgnGuiBoard* board = harness.open(puzzleOfSingleCells(boards[i]));
+        ASSERT_NE(board, nullptr);
+        harness.frames(2);
+        calls[i] = harness.drawCalls();
+        for (int line = 0; line < 6; ++line) {
+            markers[i] += board->getCompletedRowMarker(line)->isVisible() ? 1 : 0;
+            markers[i] += board->getCompletedColMarker(line)->isVisible() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(markers[0], 2);
+    EXPECT_EQ(markers[1], 6);
+    EXPECT_EQ(calls[0], calls[1]);
+}
+
 TEST(BoardLayout, TapRetintsOnlyThePaintedRegion) {
     BoardHarness harness(BoardSettings{.markBlankCells = false});
     VTRgnGuiBoard* board =
