@@ -1,7 +1,6 @@
 #include "engine/base/StringObject.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
@@ -9,6 +8,15 @@
 #include "engine/base/FormatString.h"
 
 namespace engine {
+
+namespace {
+
+// What the C library's conversions skip before a number.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
 
 StringObject* StringObject::create(std::string_view text) {
     return createObject<StringObject>(text);
@@ -44,7 +52,7 @@ int StringObject::intValueOf(std::string_view text) {
     // One past INT_MAX: enough to tell every overflow, and INT_MIN's magnitude.
     constexpr long long kBeyondInt = static_cast<long long>(INT_MAX) + 1;
     size_t at = 0;
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) {
+    while (at < text.size() && isBlank(text[at])) {
         ++at;
     }
     const bool negative = at < text.size() && text[at] == '-';

@@ -13,15 +13,14 @@ namespace {
 template <class Take>
 void forEachPiece(std::string_view text, char separator, Take take) {
     size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            end = text.size();
+    for (size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] != separator) {
+            continue;
         }
-        if (end > start) {
-            take(text.substr(start, end - start));
+        if (at > start) {
+            take(text.substr(start, at - start));
         }
-        start = end + 1;
+        start = at + 1;
     }
 }
 
@@ -37,8 +36,16 @@ ObjectArray* SpaceSeparatedList::split(std::string_view text, char separator) {
 
 SpaceSeparatedList::Numbers SpaceSeparatedList::splitNumbers(std::string_view text,
                                                              char separator) {
+    // Counted first, so that each list is allocated once at its size.
+    size_t pieces = 0;
+    size_t length = 0;
+    forEachPiece(text, separator, [&](std::string_view piece) {
+        ++pieces;
+        length += piece.size();
+    });
     Numbers numbers;
-    numbers.text.reserve(text.size());
+    numbers.values.reserve(pieces);
+    numbers.text.reserve(length + pieces);
     forEachPiece(text, separator, [&numbers, separator](std::string_view piece) {
         if (!numbers.values.empty()) {
             numbers.text += separator;

@@ -123,14 +123,6 @@ RefObject* VTGenModelBoard::getCellCurrentObject(int index) const {
     return isCellIndex(index) ? IntegerObject::create(getCellCurrent(index)) : nullptr;
 }
 
-int VTGenModelBoard::getCellSolution(int index) const {
-    return isCellIndex(index) ? solutionValues_[static_cast<size_t>(index)] : nullValue();
-}
-
-int VTGenModelBoard::getCellCurrent(int index) const {
-    return isCellIndex(index) ? currentValues_[static_cast<size_t>(index)] : nullValue();
-}
-
 int VTGenModelBoard::getCellIndex(int row, int col) const {
     if (row < 0 || row >= rowsCount_ || col < 0 || col >= colsCount_) {
         return nullIndex();

@@ -70,8 +70,12 @@ public:
     VTGenModelHistory* getHistory() const { return history_.get(); }
 
     // Cells and positions.
-    int getCellSolution(int index) const;
-    int getCellCurrent(int index) const;
+    int getCellSolution(int index) const {
+        return isCellIndex(index) ? solutionValues_[static_cast<size_t>(index)] : nullValue();
+    }
+    int getCellCurrent(int index) const {
+        return isCellIndex(index) ? currentValues_[static_cast<size_t>(index)] : nullValue();
+    }
     int getCellIndex(int row, int col) const;
     int getCellIndex(const VTGenModelPosition* position) const;
     int getCellIndexOffset(int rowDelta, int colDelta, int index) const;
@@ -125,7 +129,9 @@ private:
     // the move was a group.
     engine::ObjectArray* collectMove(bool backwards, bool* grouped);
     void replay(engine::ObjectArray* entries, bool grouped, bool backwards);
-    bool isCellIndex(int index) const { return index >= 0 && index < getCellsCount(); }
+    bool isCellIndex(int index) const {
+        return index >= 0 && static_cast<size_t>(index) < solutionValues_.size();
+    }
     // What follows once restart or the solution has replaced every value: no group open, the
     // history empty, the notification posted.
     void finishReplacingValues(const char* notification);

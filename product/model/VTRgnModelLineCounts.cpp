@@ -57,31 +57,34 @@ void VTRgnModelLineCounts::addValue(int number, int value, int delta) {
     }
 }
 
+// One pass over the cells: each counts in its row and its column.
 void VTRgnModelLineCounts::countAll(const std::vector<int>& current,
                                     const std::vector<int>& solution) {
     std::fill(valueCounts_.begin(), valueCounts_.end(), 0);
-    for (int number = 0; number < lineCount(); ++number) {
-        countLine(number, current, solution);
+    std::fill(painted_.begin(), painted_.end(), 0);
+    std::fill(runs_.begin(), runs_.end(), 0);
+    std::fill(differing_.begin(), differing_.end(), 0);
+    for (int row = 0; row < rows_; ++row) {
+        for (int col = 0; col < cols_; ++col) {
+            const auto index = static_cast<size_t>(row * cols_ + col);
+            const int value = current[index];
+            const int slot = slotOf(value);
+            const bool differs = value != solution[index];
+            countCell(row, value, slot, col > 0 ? current[index - 1] : kBeforeLine, differs);
+            countCell(rows_ + col, value, slot,
+                      row > 0 ? current[index - static_cast<size_t>(cols_)] : kBeforeLine, differs);
+        }
     }
 }
 
-void VTRgnModelLineCounts::countLine(int number, const std::vector<int>& current,
-                                     const std::vector<int>& solution) {
-    const Line line = lineAt(number);
+void VTRgnModelLineCounts::countCell(int number, int value, int slot, int before, bool differs) {
     const auto at = static_cast<size_t>(number);
-    painted_[at] = 0;
-    runs_[at] = 0;
-    differing_[at] = 0;
-    int before = kBeforeLine;
-    for (int position = 0; position < line.length; ++position) {
-        const auto index = static_cast<size_t>(line.first + position * line.stride);
-        const int value = current[index];
-        addValue(number, value, 1);
-        painted_[at] += isPainted(value);
-        runs_[at] += startsRun(before, value);
-        differing_[at] += value != solution[index] ? 1 : 0;
-        before = value;
+    if (slot >= 0) {
+        ++valueCounts_[at * values_.size() + static_cast<size_t>(slot)];
     }
+    painted_[at] += isPainted(value);
+    runs_[at] += startsRun(before, value);
+    differing_[at] += differs ? 1 : 0;
 }
 
 void VTRgnModelLineCounts::countChange(int index, int oldValue, const std::vector<int>& current,

@@ -37,7 +37,8 @@ private:
     int slotOf(int value) const;
     void addValue(int number, int value, int delta);
     int countOf(const std::vector<int>& counts, bool isRow, int line) const;
-    void countLine(int number, const std::vector<int>& current, const std::vector<int>& solution);
+    // Counts a cell in one of its lines, after the cell before it in that line.
+    void countCell(int number, int value, int slot, int before, bool differs);
     void countChangeInLine(int number, int position, int oldValue, const std::vector<int>& current,
                            const std::vector<int>& solution);
 
