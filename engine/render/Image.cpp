@@ -122,6 +122,22 @@ void Image::setPixel(int x, int y, const Pixel& pixel) {
     p[3] = pixel.a;
 }
 
+void Image::drawImage(const Image& picture, int x, int y) {
+    constexpr int kFull = 255;
+    for (int row = std::max(0, -y); row < picture.height_ && y + row < height_; ++row) {
+        for (int col = std::max(0, -x); col < picture.width_ && x + col < width_; ++col) {
+            const uint8_t* source =
+                picture.data_.data() + (static_cast<size_t>(row) * picture.width_ + col) * 4;
+            uint8_t* target = data_.data() + (static_cast<size_t>(y + row) * width_ + x + col) * 4;
+            const int keep = kFull - source[3];
+            for (int channel = 0; channel < 4; ++channel) {
+                target[channel] = static_cast<uint8_t>(
+                    source[channel] + (target[channel] * keep + kFull / 2) / kFull);
+            }
+        }
+    }
+}
+
 void Image::flipVertically() {
     const size_t stride = static_cast<size_t>(width_) * 4;
     for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {

@@ -44,6 +44,9 @@ public:
     Pixel getPixel(int x, int y) const;
     // Nothing happens outside the image.
     void setPixel(int x, int y, const Pixel& pixel);
+    // Draws the premultiplied picture over this premultiplied one with its top-left corner at
+    // (x, y), as a texel-for-pixel sprite of it would blend; what falls outside is left out.
+    void drawImage(const Image& picture, int x, int y);
     void flipVertically();
 
     // Straight alpha, as PNG stores it.
