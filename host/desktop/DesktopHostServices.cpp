@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "generic/puzzle/ProgressToasts.h"
 #include "host/desktop/DesktopBitmapPainter.h"
 
 namespace {
@@ -11,6 +12,8 @@ const std::map<std::string, std::string, std::less<>>& englishTexts() {
         {"AllCongratulationsTimerMessage", "Solved in %d:%02d:%02d"},
         {"AllCongratulationsButtonPrev", "Previous"},
         {"AllCongratulationsButtonNext", "Next"},
+        {ProgressToasts::kNotSavedKey, ProgressToasts::kNotSavedText},
+        {ProgressToasts::kSavedAgainKey, ProgressToasts::kSavedAgainText},
     };
     return texts;
 }
