@@ -71,8 +71,8 @@ std::optional<std::string> PuzzleFileCheck::checkConverted(std::string_view text
     if (!dimensions || dimensions->getWidth() <= 0 || dimensions->getHeight() <= 0) {
         const int width = dimensions ? dimensions->getWidth() : 0;
         const int height = dimensions ? dimensions->getHeight() : 0;
-        return "its board of " + std::to_string(width) + " x " + std::to_string(height) +
-               " cells has no cells";
+        return "its dimensions " + std::to_string(width) + " x " + std::to_string(height) +
+               " are not positive";
     }
     return std::nullopt;
 }

@@ -1,5 +1,8 @@
 #include "generic/puzzle/VTGenPuzzle.h"
 
+#include <cstring>
+#include <initializer_list>
+
 #include "engine/core/Clock.h"
 #include "engine/core/ConfinedFolder.h"
 #include "engine/core/FileStore.h"
@@ -28,6 +31,22 @@ constexpr const char* kUnreadableSaveHold = "the save file on disk could not be 
 VTGenPuzzle*& mainPuzzleReference() {
     static VTGenPuzzle* puzzle = nullptr;
     return puzzle;
+}
+
+const char* textOrNull(const StringObject* text) {
+    return text ? text->getCString() : nullptr;
+}
+
+// Family, variant and serial number joined; "" when one is missing (null) or too long.
+std::string joinedIdentity(std::initializer_list<const char*> parts) {
+    std::string identifier;
+    for (const char* part : parts) {
+        if (!part || std::strlen(part) > kMaxIdentityPartLength) {
+            return "";
+        }
+        identifier += part;
+    }
+    return identifier;
 }
 
 StringObject* attributeOrNull(const pugi::xml_node& element, const char* name) {
@@ -239,15 +258,18 @@ void VTGenPuzzle::registerObservers() {
 }
 
 StringObject* VTGenPuzzle::getPuzzleId() const {
-    const StringObject* parts[] = {family_.get(), variant_.get(), serialNumber_.get()};
-    std::string identifier;
-    for (const StringObject* part : parts) {
-        if (!part || part->length() > kMaxIdentityPartLength) {
-            return StringObject::create("");
-        }
-        identifier += part->getString();
-    }
-    return StringObject::create(identifier);
+    return StringObject::create(joinedIdentity(
+        {textOrNull(family_.get()), textOrNull(variant_.get()), textOrNull(serialNumber_.get())}));
+}
+
+std::string VTGenPuzzle::puzzleIdOf(const pugi::xml_document& caf) {
+    pugi::xml_node header = caf.document_element().child("header");
+    pugi::xml_node code = header.child("code");
+    pugi::xml_attribute family = code.attribute("family");
+    pugi::xml_attribute variant = code.attribute("variant");
+    pugi::xml_node serial = header.child("serialNumber");
+    return joinedIdentity({family ? family.value() : nullptr, variant ? variant.value() : nullptr,
+                           serial ? serial.text().as_string() : nullptr});
 }
 
 VTGenFormatHeader* VTGenPuzzle::getHeader() const {

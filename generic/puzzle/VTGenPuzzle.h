@@ -53,6 +53,8 @@ public:
     void injectParams(VTGenPuzzleParams* params);
     // Family, variant and serial number; "" when one is missing or longer than 100 characters.
     engine::StringObject* getPuzzleId() const;
+    // The identifier the puzzle file's document gives, by the same rule.
+    static std::string puzzleIdOf(const pugi::xml_document& caf);
     VTGenFormatHeader* getHeader() const;
     VTGenFormatData* getData() const;
     int64_t getPlayTime() const;

@@ -36,11 +36,12 @@ std::optional<std::string> PuzzleVolume::installOne(const std::string& path) {
     if (auto fault = PuzzleFileCheck::check(*text, document)) {
         return "the puzzle file " + file.string() + " cannot be played: " + *fault;
     }
-    pugi::xml_node header = document.document_element().child("header");
-    pugi::xml_node code = header.child("code");
-    const std::string puzzleId = std::string(code.attribute("family").value()) +
-                                 code.attribute("variant").value() +
-                                 header.child("serialNumber").text().as_string();
+    const std::string puzzleId = VTGenPuzzle::puzzleIdOf(document);
+    if (puzzleId.empty()) {
+        return "the puzzle file " + file.string() +
+               " does not name its puzzle: a family, a variant and a serial number of at most "
+               "100 characters each";
+    }
     if (auto fault = VTAppUtils::puzzleIdFault(puzzleId)) {
         return "the puzzle file " + file.string() + " cannot be installed: its identifier \"" +
                puzzleId + "\" " + *fault;
