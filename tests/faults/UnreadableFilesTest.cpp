@@ -18,6 +18,7 @@ using engine::LogPriority;
 using fault_testing::Progress;
 using testing_support::LogCapture;
 using testing_support::readFile;
+using testing_support::replacedOnce;
 using testing_support::writeFile;
 
 namespace {
@@ -25,11 +26,6 @@ namespace {
 constexpr int kUndecided = -1;
 constexpr const char* kSave = "save.xml";
 constexpr const char* kHistory = "queue.xml";
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    text.replace(text.find(from), from.size(), to);
-    return text;
-}
 
 struct DamageCase {
     const char* name;
@@ -48,7 +44,7 @@ const DamageCase kDamages[] = {
      false},
     {"SaveWithoutFlags",
      kSave,
-     [](const std::string& save) { return replaced(save, "<flags solved=\"false\" />", ""); },
+     [](const std::string& save) { return replacedOnce(save, "<flags solved=\"false\" />", ""); },
      {kSave, kHistory},
      false},
     {"HistoryNotXml",
@@ -58,7 +54,9 @@ const DamageCase kDamages[] = {
      true},
     {"SaveOfAnotherPuzzle",
      kSave,
-     [](const std::string& save) { return replaced(save, "serial=\"0001\"", "serial=\"0002\""); },
+     [](const std::string& save) {
+         return replacedOnce(save, "serial=\"0001\"", "serial=\"0002\"");
+     },
      {},
      false},
 };
