@@ -64,6 +64,11 @@ bool FileStore::isDirectoryExist(const std::string& path) const {
     return statIs(path, S_IFDIR);
 }
 
+bool FileStore::isPathExist(const std::string& path) const {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+}
+
 std::optional<std::string> FileStore::getStringFromFile(const std::string& path) const {
     if (!isFileExist(path)) {
         return std::nullopt;

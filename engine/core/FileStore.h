@@ -26,6 +26,8 @@ public:
     // A regular file (or a link to one) exists at the path.
     bool isFileExist(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
+    // Anything is there: a file, a folder, or another kind of entry.
+    bool isPathExist(const std::string& path) const;
     // The whole file, or nothing when it cannot be read (missing, a folder, no permission); a
     // file that exists but cannot be read is logged.
     std::optional<std::string> getStringFromFile(const std::string& path) const;

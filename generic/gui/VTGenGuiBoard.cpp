@@ -338,7 +338,7 @@ void VTGenGuiBoard::loadGuiDataFromXML() {
     pugi::xml_document document;
     if (!text || !document.load_buffer(text->data(), text->size())) {
         // One that is there but unreadable is kept aside before a fresh one takes its place.
-        if (!path.empty() && store.isFileExist(path)) {
+        if (!path.empty() && store.isPathExist(path)) {
             ProgressFiles::setAside(path);
         }
         resetGuiDataAndSaveToXML();

@@ -62,7 +62,8 @@ std::optional<std::string> VTGenModelHistory::filePath() const {
 
 void VTGenModelHistory::load() {
     const auto path = filePath();
-    if (!path || !FileStore::getInstance().isFileExist(*path)) {
+    // Something that is there but not a readable file (a folder, say) does not parse either.
+    if (!path || !FileStore::getInstance().isPathExist(*path)) {
         return;
     }
     const std::string text = FileStore::getInstance().getStringFromFile(*path).value_or("");

@@ -132,14 +132,20 @@ void VTGenPuzzle::readSaveFile() {
     puzzleSave_.reset();
     saveFate_ = SaveFate::Kept;
     const std::string& savePath = savePath_->getString();
-    if (!FileStore::getInstance().isFileExist(savePath)) {
+    FileStore& store = FileStore::getInstance();
+    if (!store.isPathExist(savePath)) {
         return;
     }
-    const auto text = FileStore::getInstance().getStringFromFile(savePath);
+    if (!store.isFileExist(savePath)) {
+        engine::log(LogPriority::Error, VTAppUtils::getLogTag(),
+                    "VTGenPuzzle::injectParams -> save file %s is not a file", savePath.c_str());
+        saveFate_ = SaveFate::Malformed;
+        return;
+    }
+    const auto text = store.getStringFromFile(savePath);
     if (!text) {
         // One gone in the meantime is no save at all.
-        saveFate_ =
-            FileStore::getInstance().isFileExist(savePath) ? SaveFate::Unreadable : SaveFate::Kept;
+        saveFate_ = store.isFileExist(savePath) ? SaveFate::Unreadable : SaveFate::Kept;
         return;
     }
     const pugi::xml_parse_result result = puzzleSave_.load_buffer(text->data(), text->size());

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "generic/model/ProgressFiles.h"
 #include "tests/faults/FaultFixture.h"
@@ -30,7 +32,8 @@ constexpr const char* kHistory = "queue.xml";
 struct DamageCase {
     const char* name;
     const char* file;
-    std::function<std::string(const std::string& original)> damage;
+    // The damaged text; nothing for a folder in the file's place.
+    std::function<std::optional<std::string>(const std::string& original)> damage;
     // The files kept as "<name>.unreadable".
     std::vector<std::string> setAside;
     bool cellsShown;
@@ -39,22 +42,29 @@ struct DamageCase {
 const DamageCase kDamages[] = {
     {"SaveNotXml",
      kSave,
-     [](const std::string&) { return "not xml at all"; },
+     [](const std::string&) { return std::string("not xml at all"); },
+     {kSave, kHistory},
+     false},
+    {"SaveIsAFolder",
+     kSave,
+     [](const std::string&) { return std::nullopt; },
      {kSave, kHistory},
      false},
     {"SaveWithoutFlags",
      kSave,
-     [](const std::string& save) { return replacedOnce(save, "<flags solved=\"false\" />", ""); },
+     [](const std::string& save) -> std::optional<std::string> {
+         return replacedOnce(save, "<flags solved=\"false\" />", "");
+     },
      {kSave, kHistory},
      false},
     {"HistoryNotXml",
      kHistory,
-     [](const std::string&) { return "<history position="; },
+     [](const std::string&) { return std::string("<history position="); },
      {kHistory},
      true},
     {"SaveOfAnotherPuzzle",
      kSave,
-     [](const std::string& save) {
+     [](const std::string& save) -> std::optional<std::string> {
          return replacedOnce(save, "serial=\"0001\"", "serial=\"0002\"");
      },
      {},
@@ -75,8 +85,15 @@ protected:
         VTGenPuzzle::unloadMainPuzzle();
     }
     void damage(const DamageCase& c) {
-        damaged_ = c.damage(originals_.at(c.file));
-        writeFile(file(c.file), damaged_);
+        const auto damaged = c.damage(originals_.at(c.file));
+        // A folder reads as no text.
+        damaged_ = damaged.value_or("");
+        if (damaged) {
+            writeFile(file(c.file), *damaged);
+            return;
+        }
+        std::filesystem::remove(file(c.file));
+        std::filesystem::create_directory(file(c.file));
     }
     std::string originalOf(const DamageCase& c, const std::string& name) const {
         return name == c.file ? damaged_ : originals_.at(name);
