@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/base/AutoreleasePool.h"
@@ -13,11 +14,14 @@
 #include "generic/app/GenericApp.h"
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
+#include "generic/format/VTGenFormatColor.h"
 #include "generic/model/VTGenModelHistory.h"
 #include "generic/puzzle/VTGenPuzzle.h"
 #include "host/shared/ShownBoard.h"
 #include "host/web/WebHostServices.h"
+#include "product/app/RgnHostBridge.h"
 #include "product/app/TesseraApp.h"
+#include "product/format/VTRgnFormatData.h"
 #include "product/model/VTRgnPuzzleFactory.h"
 
 using engine::Point;
@@ -37,6 +41,8 @@ constexpr const char* kAssetsFolder = "/assets";
 // A change is written this long after it, so a burst of taps is one save.
 constexpr double kAutosaveSeconds = 1;
 constexpr int kPuzzleLoadedCode = 5;
+// "colour K" chooses the palette colour K.
+constexpr std::string_view kColourCommand = "colour ";
 // DOM wheel deltas in pixels; one wheel step of the desktop player is this many.
 constexpr double kPixelsPerWheelStep = 100;
 
@@ -172,7 +178,6 @@ void WebPlayer::tick() {
     engine::AutoreleasePool pool;
     performHostActions();
     followPage();
-    reportInset();
     autosave();
     storage_.retryIfDue(engine::Clock::current().now());
     Stage& stage = Stage::getInstance();
@@ -221,6 +226,9 @@ void WebPlayer::command(std::string_view name) {
         HostBridge::nativeRestart();
     } else if (name == "prev" || name == "next") {
         pendingActions_.emplace_back(name);
+    } else if (name.substr(0, kColourCommand.size()) == kColourCommand) {
+        RgnHostBridge::nativeSetSelectedColor(
+            std::atoi(std::string(name.substr(kColourCommand.size())).c_str()));
     } else {
         engine::log(engine::LogPriority::Warn, kLogTag, "no command %.*s",
                     static_cast<int>(name.size()), name.data());
@@ -236,6 +244,18 @@ void WebPlayer::setSetting(std::string_view key, bool value) {
     defaults.flush();
     HostBridge::nativeSettingsChanged();
     Stage::getInstance().requestFrame();
+}
+
+std::string WebPlayer::palette() const {
+    VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
+    auto* data = puzzle ? engine::as<VTRgnFormatData>(puzzle->getData()) : nullptr;
+    nlohmann::json colours = nlohmann::json::array();
+    const engine::ObjectArray* palette = data ? data->getPalette()->getColors() : nullptr;
+    for (size_t id = 0; palette && id < palette->count(); ++id) {
+        auto* colour = engine::as<VTGenFormatColor>(palette->objectAtIndex(id));
+        colours.push_back(colour ? colour->getRgb() : 0);
+    }
+    return colours.dump();
 }
 
 std::string WebPlayer::state() const {
@@ -259,14 +279,6 @@ void WebPlayer::followPage() {
     }
     host_->setPage(surface_->getPageSize(), surface_->getDevicePixelRatio());
     rendererRotate(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-}
-
-void WebPlayer::reportInset() {
-    const int inset =
-        static_cast<int>(std::lround(toolbarHeight_ * surface_->getDevicePixelRatio()));
-    if (inset != HostBridge::nativeGetBottomInset() && HostBridge::isPuzzleMatch()) {
-        HostBridge::nativeSetBottomInset(inset);
-    }
 }
 
 void WebPlayer::autosave() {

@@ -32,14 +32,15 @@ public:
     // One animation frame of the page.
     void tick();
 
-    // The toolbar: undo, redo, check, restart, prev, next.
+    // The toolbar: undo, redo, check, restart, prev, next, and "colour K" for palette colour K.
     void command(std::string_view name);
     // The state object of `tessera run`'s state line, as JSON text.
     std::string state() const;
     // The centre of a cell on the page, in CSS pixels from the canvas's top left, as JSON ([x, y],
     // or null without a board).
     std::string cellCentre(int row, int col) const;
-    void setToolbarHeight(float cssPixels) { toolbarHeight_ = cssPixels; }
+    // The palette of the puzzle on show, 0xRRGGBB by colour id (0 the background), as JSON.
+    std::string palette() const;
     // A setting set and applied, as the host's settings screen does ("Settings-ShowErrors").
     void setSetting(std::string_view key, bool value);
     void pageHidden();
@@ -57,7 +58,6 @@ private:
     void performHostActions();
     void switchPuzzle(int index);
     void followPage();
-    void reportInset();
     void autosave();
     void announceWhenSettled();
     engine::Point windowPoint(long cssX, long cssY) const;
@@ -73,7 +73,6 @@ private:
     MouseFingers fingers_;
     int puzzleIndex_ = 0;
     std::vector<std::string> pendingActions_;
-    float toolbarHeight_ = 0;
     bool loaded_ = false;
     bool announced_ = false;
     double lastSave_ = 0;

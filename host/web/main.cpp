@@ -39,8 +39,10 @@ EMSCRIPTEN_KEEPALIVE void tessera_web_command(const char* name) {
     WebPlayer::shared().command(name ? name : "");
 }
 
-EMSCRIPTEN_KEEPALIVE void tessera_web_set_toolbar_height(float cssPixels) {
-    WebPlayer::shared().setToolbarHeight(cssPixels);
+EMSCRIPTEN_KEEPALIVE const char* tessera_web_palette() {
+    static std::string palette;
+    palette = WebPlayer::shared().palette();
+    return palette.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void tessera_web_page_hidden() {

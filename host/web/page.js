@@ -17,10 +17,13 @@
     var SYNC_MARK = 'tessera-sync-running';
     var TOAST_SECONDS = 3;
     var SAVED_POLL_MILLIS = 50;
+    var PALETTE_POLL_MILLIS = 500;
 
     var canvas = document.getElementById('board');
     var toolbar = document.getElementById('toolbar');
     var toasts = document.getElementById('toasts');
+    var swatches = document.getElementById('swatches');
+    var shownPalette = '';
     var lastSyncUnfinished = localStorage.getItem(SYNC_MARK) !== null;
     var syncsRunning = 0;
     var resolveReady;
@@ -75,6 +78,10 @@
         command: function (name) {
             withText(name, function (text) { Module._tessera_web_command(text); });
         },
+        // The palette of the puzzle on show: 0xRRGGBB by colour id, 0 the background.
+        palette: function () {
+            return JSON.parse(Module.UTF8ToString(Module._tessera_web_palette()));
+        },
         // A setting set and applied ("Settings-PrecisionCursor", false).
         setting: function (key, value) {
             withText(key, function (text) { Module._tessera_web_set_setting(text, value ? 1 : 0); });
@@ -98,7 +105,7 @@
             });
         }],
         postRun: [function () {
-            Module._tessera_web_set_toolbar_height(toolbar.offsetHeight);
+            setInterval(showSwatches, PALETTE_POLL_MILLIS);
         }],
         tesseraPage: {
             toast: toast,
@@ -117,6 +124,31 @@
         },
     };
 
+    // A colour button per painting colour, for puzzles with two or more.
+    function showSwatches() {
+        var palette = window.tessera.palette();
+        var key = JSON.stringify(palette);
+        if (key === shownPalette) {
+            return;
+        }
+        shownPalette = key;
+        swatches.textContent = '';
+        for (var id = 1; palette.length > 2 && id < palette.length; ++id) {
+            var button = document.createElement('button');
+            button.className = 'swatch' + (id === 1 ? ' chosen' : '');
+            button.dataset.command = 'colour ' + id;
+            button.title = 'Colour ' + id;
+            button.style.background = '#' + ('00000' + palette[id].toString(16)).slice(-6);
+            swatches.appendChild(button);
+        }
+    }
+
+    function choose(swatch) {
+        Array.prototype.forEach.call(swatches.children, function (other) {
+            other.classList.toggle('chosen', other === swatch);
+        });
+    }
+
     toolbar.addEventListener('click', function (event) {
         var button = event.target.closest('button');
         if (!button || !window.Module._tessera_web_command) {
@@ -126,14 +158,12 @@
         if (name === 'restart' && !window.confirm('Clear the board and start again?')) {
             return;
         }
+        if (button.classList.contains('swatch')) {
+            choose(button);
+        }
         window.tessera.command(name);
     });
     canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
-    window.addEventListener('resize', function () {
-        if (Module._tessera_web_set_toolbar_height) {
-            Module._tessera_web_set_toolbar_height(toolbar.offsetHeight);
-        }
-    });
     document.addEventListener('visibilitychange', function () {
         if (!Module._tessera_web_page_hidden) {
             return;
