@@ -4,7 +4,9 @@ over its DevTools protocol (on a pipe, from the standard library alone).
 
 The page opens the first puzzle and comes to its first settled frame; a finger taps a cell, and
 the state and the pixels of a screenshot show its region painted; the page is reloaded and finds
-the progress kept; then every region the solution paints is tapped and the congratulations show.
+the progress kept; a sync that IndexedDB refuses shows the toast of a failed save and is tried
+again, and a page that went before its sync finished is reported by the next; then every region
+the solution paints is tapped and the congratulations show.
 
     browser_test.py TREE WORK     TREE: a web tree (scripts/build --web); WORK: a scratch folder
 
@@ -31,6 +33,8 @@ READY_SECONDS = 60
 STEP_SECONDS = 20
 POLL_SECONDS = 0.05
 TAP_SECONDS = 0.05
+# A tap's delayed updates come 0.75 s after it.
+SETTLE_SECONDS = 1.0
 UNDECIDED = -1
 PAINTED = 1
 # A screenshot pixel within this of the palette colour is that colour.
@@ -282,15 +286,60 @@ def first_tap_paints_its_region(page, puzzle):
 
 
 def progress_survives_a_reload(page, cells):
+    # The tap's delayed updates first: what they change is saved too.
+    time.sleep(SETTLE_SECONDS)
     page.browser.evaluate("window.tessera.saved().then(() => true)")
     page.reload()
     state = page.state()
     check(state["cells"] == cells, f"the reloaded page shows {state['cells']}, not {cells}")
 
 
+FAILED_SAVE_TOAST = "Your progress could not be saved. Trying again."
+
+
+def toasts(page):
+    return page.browser.evaluate(
+        "Array.from(document.querySelectorAll('.toast')).map(t => t.textContent)")
+
+
+def a_failed_sync_is_a_failed_save_tried_again(page, puzzle):
+    """IndexedDB refuses the next sync: the toast of a failed save shows, and the sync is tried
+    again until the progress is in."""
+    page.browser.evaluate("""(() => {
+        const sync = FS.syncfs;
+        FS.syncfs = (populate, done) => { FS.syncfs = sync; done(new Error('quota exceeded')); };
+        return true; })()""")
+    row, col = puzzle.painted_regions()[1][0]
+    page.tap(row, col)
+    deadline = time.monotonic() + STEP_SECONDS
+    while FAILED_SAVE_TOAST not in toasts(page):
+        check(time.monotonic() < deadline, f"no toast of the failed save: {toasts(page)}")
+        time.sleep(POLL_SECONDS)
+    # Tried again by itself, without a save asked for.
+    deadline = time.monotonic() + STEP_SECONDS
+    while not page.browser.evaluate("Module._tessera_web_is_saved() === 1"):
+        check(time.monotonic() < deadline, "the failed sync is not tried again")
+        time.sleep(POLL_SECONDS)
+    time.sleep(SETTLE_SECONDS)
+    page.browser.evaluate("window.tessera.saved().then(() => true)", timeout=STEP_SECONDS)
+    painted = page.state()["cells"]
+    page.reload()
+    check(page.state()["cells"] == painted, "the progress of the sync tried again is kept")
+
+
+def a_page_gone_before_its_sync_says_so(page):
+    """A sync still running when the page went leaves its mark: the next page shows the toast."""
+    page.browser.evaluate("localStorage.setItem('tessera-sync-running', '1') || true")
+    page.reload()
+    check(FAILED_SAVE_TOAST in toasts(page), f"no toast after an unfinished sync: {toasts(page)}")
+
+
 def playing_the_rest_brings_the_congratulations(page, puzzle):
-    for region in puzzle.painted_regions()[1:]:
+    cells = page.state()["cells"]
+    for region in puzzle.painted_regions():
         row, col = region[0]
+        if cells[row][col] == PAINTED:
+            continue
         page.tap(row, col)
         page.wait_for(f"the region of {row} {col} is painted",
                       lambda s: s["cells"][row][col] == PAINTED)
@@ -319,6 +368,8 @@ def main():
         page.open()
         cells = first_tap_paints_its_region(page, puzzle)
         progress_survives_a_reload(page, cells)
+        a_failed_sync_is_a_failed_save_tried_again(page, puzzle)
+        a_page_gone_before_its_sync_says_so(page)
         playing_the_rest_brings_the_congratulations(page, puzzle)
     except Failure as failure:
         while not browser.console.empty():
