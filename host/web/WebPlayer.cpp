@@ -10,6 +10,7 @@
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserDefaults.h"
+#include "engine/render/GlState.h"
 #include "engine/stage/Stage.h"
 #include "generic/app/GenericApp.h"
 #include "generic/app/HostBridge.h"
@@ -107,6 +108,24 @@ void WebPlayer::listenToInput() {
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
     emscripten_set_wheel_callback(kCanvas, this, EM_TRUE, onWheel);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, onContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, onContextRestored);
+}
+
+// Handled, the loss lets the browser give the context back.
+EM_BOOL WebPlayer::onContextLost(int, const void*, void* player) {
+    static_cast<WebPlayer*>(player)->contextLost_ = true;
+    engine::GlState::shared().contextLost();
+    return EM_TRUE;
+}
+
+// As a device host's second init: the textures and programs are made again in the new context.
+EM_BOOL WebPlayer::onContextRestored(int, const void*, void* player) {
+    auto* self = static_cast<WebPlayer*>(player);
+    self->contextLost_ = false;
+    const engine::Size frame = self->surface_->getFrameSize();
+    rendererInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    return EM_TRUE;
 }
 
 Point WebPlayer::windowPoint(long cssX, long cssY) const {
@@ -181,7 +200,7 @@ void WebPlayer::tick() {
     autosave();
     storage_.retryIfDue(engine::Clock::current().now());
     Stage& stage = Stage::getInstance();
-    if (stage.needsFrame()) {
+    if (!contextLost_ && stage.needsFrame()) {
         stage.drawFrame();
     }
     announceWhenSettled();

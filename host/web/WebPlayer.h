@@ -65,6 +65,8 @@ private:
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* player);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* player);
     static EM_BOOL onWheel(int type, const EmscriptenWheelEvent* event, void* player);
+    static EM_BOOL onContextLost(int type, const void* reserved, void* player);
+    static EM_BOOL onContextRestored(int type, const void* reserved, void* player);
 
     std::unique_ptr<engine::WebSurface> surface_;
     WebHostServices* host_ = nullptr;
@@ -75,5 +77,7 @@ private:
     std::vector<std::string> pendingActions_;
     bool loaded_ = false;
     bool announced_ = false;
+    // The browser took the WebGL context away; nothing is drawn until it gives it back.
+    bool contextLost_ = false;
     double lastSave_ = 0;
 };

@@ -5,7 +5,8 @@ over its DevTools protocol (on a pipe, from the standard library alone).
 The page opens the first puzzle and comes to its first settled frame; a finger taps a cell, and
 the state and the pixels of a screenshot show its region painted; the page is reloaded and finds
 the progress kept; a sync that IndexedDB refuses shows the toast of a failed save and is tried
-again, and a page that went before its sync finished is reported by the next; then every region
+again, and a page that went before its sync finished is reported by the next; the WebGL context
+is lost and given back and the board shows again; then every region
 the solution paints is tapped and the congratulations show.
 
     browser_test.py TREE WORK     TREE: a web tree (scripts/build --web); WORK: a scratch folder
@@ -273,16 +274,31 @@ def first_tap_paints_its_region(page, puzzle):
     check(state["hasUndo"], "the tap can be undone")
     painted = sum(value == PAINTED for line in state["cells"] for value in line)
     check(painted == len(region), f"only the region is painted ({painted} cells)")
+    wait_for_colour(page, (x, y), puzzle.palette[PAINTED], f"the tapped cell (it showed {before})")
+    return state["cells"]
+
+
+def wait_for_colour(page, point, colour, what):
     deadline = time.monotonic() + STEP_SECONDS
     while True:
-        after = pixel(page.screenshot(), x, y)
-        if near(after, puzzle.palette[PAINTED]):
-            break
-        check(time.monotonic() < deadline,
-              f"the tapped cell shows {after}, not the palette colour "
-              f"{tuple(puzzle.palette[PAINTED])} (it showed {before} before)")
+        shown = pixel(page.screenshot(), *point)
+        if near(shown, colour):
+            return
+        check(time.monotonic() < deadline, f"{what} shows {shown}, not {tuple(colour)}")
         time.sleep(POLL_SECONDS)
-    return state["cells"]
+
+
+def the_board_comes_back_after_a_lost_context(page, puzzle):
+    """The browser takes the WebGL context away and gives it back: the board is drawn again."""
+    row, col = puzzle.painted_regions()[0][0]
+    point = page.cell_centre(row, col)
+    page.browser.evaluate("""(() => {
+        const lose = GLctx.getExtension('WEBGL_lose_context');
+        lose.loseContext();
+        setTimeout(() => lose.restoreContext(), 200);
+        return true; })()""")
+    time.sleep(0.5)
+    wait_for_colour(page, point, puzzle.palette[PAINTED], "after a lost context, a painted cell")
 
 
 def progress_survives_a_reload(page, cells):
@@ -370,6 +386,7 @@ def main():
         progress_survives_a_reload(page, cells)
         a_failed_sync_is_a_failed_save_tried_again(page, puzzle)
         a_page_gone_before_its_sync_says_so(page)
+        the_board_comes_back_after_a_lost_context(page, puzzle)
         playing_the_rest_brings_the_congratulations(page, puzzle)
     except Failure as failure:
         while not browser.console.empty():
