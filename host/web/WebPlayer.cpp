@@ -39,7 +39,7 @@ namespace {
 
 constexpr const char* kLogTag = "tessera";
 constexpr const char* kAssetsFolder = "/assets";
-// A change is written this long after it, so a burst of taps is one save.
+// While changes come, the progress is written at most once in this long.
 constexpr double kAutosaveSeconds = 1;
 constexpr int kPuzzleLoadedCode = 5;
 // "colour K" chooses the palette colour K.
