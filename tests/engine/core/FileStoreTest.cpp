@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -117,16 +116,6 @@ TEST_F(FileStoreTest, AssetsAreFoundInTheSearchPathsInOrder) {
 
 namespace {
 
-// A process id that no process has: a child that has exited and been reaped.
-pid_t deadProcessId() {
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-    return child;
-}
-
 std::vector<std::string> entriesOf(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -178,21 +167,24 @@ TEST_F(ConfinedFileStoreTest, NothingBelowTheWritableFolderIsChangedThroughALink
     EXPECT_EQ(readFile(outside.file("save.xml")), "outside");
 }
 
-TEST_F(ConfinedFileStoreTest, TemporariesOfWritersThatAreGoneAreRemoved) {
+// No write runs in this process while it looks, so a temporary of its own process id was left
+// by an earlier process of that id; one of the earlier naming says no writer. (A writer killed
+// for real: KilledSaveTest.)
+TEST_F(ConfinedFileStoreTest, TemporariesThatNoRunningWriterWritesAreRemoved) {
     const std::string folder = dir.file("puzzle");
-    const std::string dead = std::to_string(deadProcessId());
+    const std::string own = std::to_string(getpid());
     const std::string living = std::to_string(getppid());
     for (const std::string& name :
-         {"save.xml.tmp-" + dead + "-aB3dE9", std::string("save.xml.tmp-k2mQ7z"),
-          "save.xml.tmp-" + living + "-Zz0011", "queue.xml.tmp-" + dead + "-x1y2z3",
+         {"save.xml.tmp-" + own + "-aB3dE9", std::string("save.xml.tmp-k2mQ7z"),
+          "save.xml.tmp-" + living + "-Zz0011", "queue.xml.tmp-" + own + "-x1y2z3",
           std::string("notes.txt")}) {
         writeFile(folder + "/" + name, "left behind");
     }
-    // A write takes away the dead temporaries of its own file only.
+    // A write takes away the stale temporaries of its own file only.
     ASSERT_TRUE(store.writeFile(folder + "/save.xml", "saved"));
     EXPECT_EQ(entriesOf(folder),
-              (std::vector<std::string>{"notes.txt", "queue.xml.tmp-" + dead + "-x1y2z3",
-                                        "save.xml", "save.xml.tmp-" + living + "-Zz0011"}));
+              (std::vector<std::string>{"notes.txt", "queue.xml.tmp-" + own + "-x1y2z3", "save.xml",
+                                        "save.xml.tmp-" + living + "-Zz0011"}));
     // The start of a puzzle takes away those of every file in its folder.
     store.removeStaleTemporaries(folder);
     EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"notes.txt", "save.xml",
