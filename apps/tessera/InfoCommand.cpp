@@ -11,8 +11,10 @@
 #include "engine/base/IntegerObject.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/StringObject.h"
+#include "engine/core/FileStore.h"
 #include "generic/format/VTGenFormatColor.h"
 #include "generic/model/LoadedPuzzleContext.h"
+#include "generic/puzzle/PuzzleFileCheck.h"
 #include "host/desktop/DesktopHostServices.h"
 #include "product/format/VTRgnFormatBlock.h"
 #include "product/format/VTRgnFormatPuzzle.h"
@@ -169,8 +171,9 @@ InfoCommand::Description InfoCommand::describe(const std::string& path) {
     if (!std::filesystem::is_regular_file(file, unreadable)) {
         return failure("puzzle file not found: " + file);
     }
+    const std::string text = engine::FileStore::getInstance().getStringFromFile(file).value_or("");
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
         return failure("puzzle file is not well-formed XML: " + file + ": " + parsed.description() +
                        " at offset " + std::to_string(parsed.offset));
@@ -180,6 +183,9 @@ InfoCommand::Description InfoCommand::describe(const std::string& path) {
     engine::StringObject* error = nullptr;
     if (!puzzle->fromXML(document.document_element(), &error)) {
         return failure(error ? error->getString() : "puzzle file does not convert: " + file);
+    }
+    if (auto fault = PuzzleFileCheck::checkConverted(text, *puzzle)) {
+        return failure("the puzzle file " + file + " cannot be played: " + *fault);
     }
     document.reset();
     JsonObjectWriter writer;

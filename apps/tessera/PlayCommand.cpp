@@ -22,6 +22,7 @@
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
 #include "generic/puzzle/VTGenPuzzle.h"
+#include "host/shared/MouseFingers.h"
 #include "product/app/RgnHostBridge.h"
 
 using engine::Point;
@@ -34,13 +35,6 @@ namespace {
 
 constexpr const char* kBundledPuzzles = TESSERA_PUZZLES_DIR;
 constexpr const char* kTitle = "Tessera";
-constexpr int kMouseFinger = 0;
-constexpr int kPanFingers[2] = {1, 2};
-constexpr int kPinchFingers[2] = {3, 4};
-constexpr float kPanFingerOffset = 40;
-constexpr float kPinchFingerOffset = 100;
-constexpr float kWheelStepFactor = 1.1f;
-constexpr int kPinchSteps = 5;
 constexpr double kRestartConfirmSeconds = 3;
 
 // The bundled samples, in the order of their folder names.
@@ -118,13 +112,13 @@ private:
                 mouseDown(event, point);
                 break;
             case WindowEvent::Kind::MouseMove:
-                mouseMove(event, point);
+                fingers_.move(point);
                 break;
             case WindowEvent::Kind::MouseUp:
                 mouseUp(event, point);
                 break;
             case WindowEvent::Kind::Wheel:
-                pinch(point, std::pow(kWheelStepFactor, event.wheel));
+                MouseFingers::pinch(point, MouseFingers::wheelFactor(event.wheel));
                 break;
             case WindowEvent::Kind::Key:
                 // A host command may change what the board shows outside the scene's setters.
@@ -158,55 +152,18 @@ private:
                 RgnHostBridge::nativeSetSelectedColor(*colour);
                 return;
             }
-            fingerDown_ = true;
-            Stage::getInstance().handleTouchBegan(kMouseFinger, point);
+            fingers_.press(MouseFingers::Button::Left, point);
         } else if (event.button == WindowEvent::Button::Right) {
-            panning_ = true;
-            panPoint_ = point;
-            const Point offset(kPanFingerOffset, 0);
-            Stage::getInstance().handleTouchBegan(kPanFingers[0], point - offset);
-            Stage::getInstance().handleTouchBegan(kPanFingers[1], point + offset);
-        }
-    }
-
-    void mouseMove(const WindowEvent&, const Point& point) {
-        if (fingerDown_) {
-            Stage::getInstance().handleTouchMoved(kMouseFinger, point);
-        }
-        if (panning_) {
-            const Point offset(kPanFingerOffset, 0);
-            Stage::getInstance().handleTouchMoved(kPanFingers[0], point - offset);
-            Stage::getInstance().handleTouchMoved(kPanFingers[1], point + offset);
-            panPoint_ = point;
+            fingers_.press(MouseFingers::Button::Right, point);
         }
     }
 
     void mouseUp(const WindowEvent& event, const Point& point) {
-        if (event.button == WindowEvent::Button::Left && fingerDown_) {
-            fingerDown_ = false;
-            Stage::getInstance().handleTouchEnded(kMouseFinger, point);
-        } else if (event.button == WindowEvent::Button::Right && panning_) {
-            panning_ = false;
-            const Point offset(kPanFingerOffset, 0);
-            Stage::getInstance().handleTouchEnded(kPanFingers[1], panPoint_ + offset);
-            Stage::getInstance().handleTouchEnded(kPanFingers[0], panPoint_ - offset);
+        if (event.button == WindowEvent::Button::Left) {
+            fingers_.release(MouseFingers::Button::Left, point);
+        } else if (event.button == WindowEvent::Button::Right) {
+            fingers_.release(MouseFingers::Button::Right, point);
         }
-    }
-
-    // Two fingers around the pointer spread (or close) by the factor.
-    void pinch(const Point& point, float factor) {
-        Stage& stage = Stage::getInstance();
-        const Point start(kPinchFingerOffset, 0);
-        stage.handleTouchBegan(kPinchFingers[0], point - start);
-        stage.handleTouchBegan(kPinchFingers[1], point + start);
-        Point reached = start;
-        for (int i = 1; i <= kPinchSteps; ++i) {
-            reached = start * (1 + (factor - 1) * static_cast<float>(i) / kPinchSteps);
-            stage.handleTouchMoved(kPinchFingers[0], point - reached);
-            stage.handleTouchMoved(kPinchFingers[1], point + reached);
-        }
-        stage.handleTouchEnded(kPinchFingers[1], point + reached);
-        stage.handleTouchEnded(kPinchFingers[0], point - reached);
     }
 
     void key(const WindowEvent& event) {
@@ -297,10 +254,8 @@ private:
     Session& session_;
     engine::WindowSurface& window_;
     SwatchBar swatches_;
+    MouseFingers fingers_;
     bool running_ = true;
-    bool fingerDown_ = false;
-    bool panning_ = false;
-    Point panPoint_;
     double restartAsked_ = -kRestartConfirmSeconds;
     std::string title_;
     std::string screenshot_;

@@ -144,18 +144,40 @@ bool VTRgnModelBoard::isKnownRecord(const VTRgnFormatBlock* record) const {
     return true;
 }
 
+// The puzzle decides which cells a region has: a saved record that lists others takes the
+// puzzle's, and the next save writes them.
 void VTRgnModelBoard::readPaintedRegions(const ObjectArray* regions) {
     for (RefObject* object : *regions) {
         auto* record = engine::as<VTRgnFormatBlock>(object);
         if (!isKnownRecord(record)) {
             continue;
         }
+        const int regionId = record->getRegionId()->getValue();
+        Region& region = regions_[static_cast<size_t>(slotOfRegionId(regionId))];
+        if (!hasSameCells(record, region.solution.get())) {
+            engine::log(engine::LogPriority::Warn, LoadedPuzzleContext::get().getLogTag(),
+                        "VTRgnModelBoard: saved region %d lists other cells than the puzzle's "
+                        "region; the puzzle's cells taken",
+                        regionId);
+        }
+        region.current = RefPtr<VTRgnFormatBlock>::adopt(copyOf(region.solution.get()));
         const int color = record->getColorId();
-        forEachCellOf(record, [this, color](int index) { loadCellCurrent(index, color); });
-        const int slot = slotOfRegionId(record->getRegionId()->getValue());
-        regions_[static_cast<size_t>(slot)].current =
-            RefPtr<VTRgnFormatBlock>::adopt(copyOf(record));
+        region.current->setColorId(color);
+        forEachCellOf(region.current.get(),
+                      [this, color](int index) { loadCellCurrent(index, color); });
     }
+}
+
+std::vector<int> VTRgnModelBoard::sortedCellsOf(const VTRgnFormatBlock* record) const {
+    std::vector<int> cells;
+    forEachCellOf(record, [&cells](int index) { cells.push_back(index); });
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+bool VTRgnModelBoard::hasSameCells(const VTRgnFormatBlock* record,
+                                   const VTRgnFormatBlock* other) const {
+    return sortedCellsOf(record) == sortedCellsOf(other);
 }
 
 void VTRgnModelBoard::initHints() {

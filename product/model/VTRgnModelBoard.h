@@ -103,6 +103,9 @@ private:
                    : kNoRegion;
     }
     bool isKnownRecord(const VTRgnFormatBlock* record) const;
+    // The cells of the record on the board, in increasing order.
+    std::vector<int> sortedCellsOf(const VTRgnFormatBlock* record) const;
+    bool hasSameCells(const VTRgnFormatBlock* record, const VTRgnFormatBlock* other) const;
     VTRgnFormatBlock* currentRecordOf(int slot);
     void recordPaintedValue(int index, engine::RefObject* value);
     bool countLine(int* runs, int* cells, int line, bool useCurrent, bool isRow) const;
