@@ -111,17 +111,6 @@ Pixel Image::getPixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::setPixel(int x, int y, const Pixel& pixel) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        return;
-    }
-    uint8_t* p = data_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
-    p[0] = pixel.r;
-    p[1] = pixel.g;
-    p[2] = pixel.b;
-    p[3] = pixel.a;
-}
-
 void Image::drawImage(const Image& picture, int x, int y) {
     constexpr int kFull = 255;
     for (int row = std::max(0, -y); row < picture.height_ && y + row < height_; ++row) {
@@ -130,9 +119,16 @@ void Image::drawImage(const Image& picture, int x, int y) {
                 picture.data_.data() + (static_cast<size_t>(row) * picture.width_ + col) * 4;
             uint8_t* target = data_.data() + (static_cast<size_t>(y + row) * width_ + x + col) * 4;
             const int keep = kFull - source[3];
+            if (keep == kFull) {
+                continue;
+            }
+            // Over an empty pixel, or as an opaque one, the picture's pixel is the result.
+            const bool empty = (target[0] | target[1] | target[2] | target[3]) == 0;
             for (int channel = 0; channel < 4; ++channel) {
                 target[channel] = static_cast<uint8_t>(
-                    source[channel] + (target[channel] * keep + kFull / 2) / kFull);
+                    empty || keep == 0
+                        ? source[channel]
+                        : source[channel] + (target[channel] * keep + kFull / 2) / kFull);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "generic/format/SpaceSeparatedList.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/IntegerObject.h"
@@ -36,21 +37,24 @@ ObjectArray* SpaceSeparatedList::split(std::string_view text, char separator) {
 
 SpaceSeparatedList::Numbers SpaceSeparatedList::splitNumbers(std::string_view text,
                                                              char separator) {
-    // Counted first, so that each list is allocated once at its size.
-    size_t pieces = 0;
-    size_t length = 0;
-    forEachPiece(text, separator, [&](std::string_view piece) {
-        ++pieces;
-        length += piece.size();
-    });
+    // A text of single separators between pieces is its own joined form, and holds one piece
+    // more than separators: the numbers are allocated once at their size.
+    const char pair[] = {separator, separator};
+    const bool joined = !text.empty() && text.front() != separator && text.back() != separator &&
+                        text.find(std::string_view(pair, 2)) == std::string_view::npos;
     Numbers numbers;
-    numbers.values.reserve(pieces);
-    numbers.text.reserve(length + pieces);
-    forEachPiece(text, separator, [&numbers, separator](std::string_view piece) {
-        if (!numbers.values.empty()) {
-            numbers.text += separator;
+    if (joined) {
+        numbers.values.reserve(
+            static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
+        numbers.text.assign(text);
+    }
+    forEachPiece(text, separator, [&](std::string_view piece) {
+        if (!joined) {
+            if (!numbers.values.empty()) {
+                numbers.text += separator;
+            }
+            numbers.text += piece;
         }
-        numbers.text += piece;
         numbers.values.push_back(StringObject::intValueOf(piece));
     });
     return numbers;

@@ -6,13 +6,16 @@ using engine::Point;
 
 VTRgnRegionBorders::VTRgnRegionBorders(const VTRgnModelBoard& model, const Point& origin,
                                        float cellSize)
-    : rows_(model.getRowsCount()),
-      cols_(model.getColsCount()),
-      origin_(origin),
-      cellSize_(cellSize) {
+    : rows_(model.getRowsCount()), cols_(model.getColsCount()), cellSize_(cellSize) {
+    for (int col = 0; col <= cols_; ++col) {
+        edgesX_.push_back(std::trunc(origin.x + cellSize * static_cast<float>(col)));
+    }
+    for (int row = 0; row <= rows_; ++row) {
+        edgesY_.push_back(std::trunc(origin.y - cellSize * static_cast<float>(row)));
+    }
     const auto cells = static_cast<size_t>(model.getCellsCount());
-    rightBorders_.assign(cells, false);
-    lowerBorders_.assign(cells, false);
+    rightBorders_.assign(cells, 0);
+    lowerBorders_.assign(cells, 0);
     size_t edges = 0;
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < cols_; ++col) {
@@ -20,7 +23,7 @@ VTRgnRegionBorders::VTRgnRegionBorders(const VTRgnModelBoard& model, const Point
             const auto at = static_cast<size_t>(index);
             rightBorders_[at] = col + 1 < cols_ && !model.isSameRegion(index, index + 1);
             lowerBorders_[at] = row + 1 < rows_ && !model.isSameRegion(index, index + cols_);
-            edges += (rightBorders_[at] ? 1 : 0) + (lowerBorders_[at] ? 1 : 0);
+            edges += rightBorders_[at] + lowerBorders_[at];
         }
     }
     segments_.reserve(2 * edges);
@@ -29,13 +32,12 @@ VTRgnRegionBorders::VTRgnRegionBorders(const VTRgnModelBoard& model, const Point
     addVerticalStrokes();
 }
 
-// The left edge of a column and the top edge of a row.
 float VTRgnRegionBorders::edgeX(int col) const {
-    return std::trunc(origin_.x + cellSize_ * static_cast<float>(col));
+    return edgesX_[static_cast<size_t>(col)];
 }
 
 float VTRgnRegionBorders::edgeY(int row) const {
-    return std::trunc(origin_.y - cellSize_ * static_cast<float>(row));
+    return edgesY_[static_cast<size_t>(row)];
 }
 
 bool VTRgnRegionBorders::isBorderRightOf(int row, int col) const {

@@ -5,6 +5,7 @@
 // vertical ones from the rightmost line left and bottom to top, each drawn top to bottom.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Point.h"
@@ -21,6 +22,7 @@ public:
     const std::vector<engine::Point>& getStrokes() const { return strokes_; }
 
 private:
+    // The left edge of a column and the top edge of a row.
     float edgeX(int col) const;
     float edgeY(int row) const;
     bool isBorderRightOf(int row, int col) const;
@@ -31,11 +33,12 @@ private:
 
     int rows_;
     int cols_;
-    engine::Point origin_;
     float cellSize_;
+    std::vector<float> edgesX_;
+    std::vector<float> edgesY_;
     // By cell index: whether the edge right of the cell, and the edge below it, is a border.
-    std::vector<bool> rightBorders_;
-    std::vector<bool> lowerBorders_;
+    std::vector<uint8_t> rightBorders_;
+    std::vector<uint8_t> lowerBorders_;
     std::vector<engine::Point> segments_;
     std::vector<engine::Point> strokes_;
 };
