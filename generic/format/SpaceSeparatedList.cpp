@@ -1,6 +1,5 @@
 #include "generic/format/SpaceSeparatedList.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/base/IntegerObject.h"
@@ -39,13 +38,19 @@ SpaceSeparatedList::Numbers SpaceSeparatedList::splitNumbers(std::string_view te
                                                              char separator) {
     // A text of single separators between pieces is its own joined form, and holds one piece
     // more than separators: the numbers are allocated once at their size.
-    const char pair[] = {separator, separator};
-    const bool joined = !text.empty() && text.front() != separator && text.back() != separator &&
-                        text.find(std::string_view(pair, 2)) == std::string_view::npos;
+    size_t separators = 0;
+    bool repeated = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == separator) {
+            ++separators;
+            repeated = repeated || (at + 1 < text.size() && text[at + 1] == separator);
+        }
+    }
+    const bool joined =
+        !text.empty() && text.front() != separator && text.back() != separator && !repeated;
     Numbers numbers;
     if (joined) {
-        numbers.values.reserve(
-            static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
+        numbers.values.reserve(separators + 1);
         numbers.text.assign(text);
     }
     forEachPiece(text, separator, [&](std::string_view piece) {

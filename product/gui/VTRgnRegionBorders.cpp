@@ -4,6 +4,15 @@
 
 using engine::Point;
 
+namespace {
+
+void addSegment(std::vector<Point>& points, const Point& from, const Point& to) {
+    points.push_back(from);
+    points.push_back(to);
+}
+
+}  // namespace
+
 VTRgnRegionBorders::VTRgnRegionBorders(const VTRgnModelBoard& model, const Point& origin,
                                        float cellSize)
     : rows_(model.getRowsCount()), cols_(model.getColsCount()), cellSize_(cellSize) {
@@ -32,22 +41,6 @@ VTRgnRegionBorders::VTRgnRegionBorders(const VTRgnModelBoard& model, const Point
     addVerticalStrokes();
 }
 
-float VTRgnRegionBorders::edgeX(int col) const {
-    return edgesX_[static_cast<size_t>(col)];
-}
-
-float VTRgnRegionBorders::edgeY(int row) const {
-    return edgesY_[static_cast<size_t>(row)];
-}
-
-bool VTRgnRegionBorders::isBorderRightOf(int row, int col) const {
-    return rightBorders_[static_cast<size_t>(row * cols_ + col)];
-}
-
-bool VTRgnRegionBorders::isBorderBelow(int row, int col) const {
-    return lowerBorders_[static_cast<size_t>(row * cols_ + col)];
-}
-
 void VTRgnRegionBorders::addSegments() {
     const float cs = cellSize_;
     for (int row = 0; row < rows_; ++row) {
@@ -55,10 +48,10 @@ void VTRgnRegionBorders::addSegments() {
             const float x = edgeX(col);
             const float y = edgeY(row);
             if (isBorderRightOf(row, col)) {
-                segments_.insert(segments_.end(), {Point(x + cs, y), Point(x + cs, y - cs)});
+                addSegment(segments_, Point(x + cs, y), Point(x + cs, y - cs));
             }
             if (isBorderBelow(row, col)) {
-                segments_.insert(segments_.end(), {Point(x, y - cs), Point(x + cs, y - cs)});
+                addSegment(segments_, Point(x, y - cs), Point(x + cs, y - cs));
             }
         }
     }
@@ -77,8 +70,7 @@ void VTRgnRegionBorders::addHorizontalStrokes() {
             while (col < cols_ && isBorderBelow(row, col)) {
                 ++col;
             }
-            strokes_.insert(strokes_.end(),
-                            {Point(edgeX(first), y), Point(edgeX(col - 1) + cs, y)});
+            addSegment(strokes_, Point(edgeX(first), y), Point(edgeX(col - 1) + cs, y));
         }
     }
 }
@@ -96,7 +88,7 @@ void VTRgnRegionBorders::addVerticalStrokes() {
             while (row >= 0 && isBorderRightOf(row, col)) {
                 --row;
             }
-            strokes_.insert(strokes_.end(), {Point(x, edgeY(row + 1)), Point(x, edgeY(last) - cs)});
+            addSegment(strokes_, Point(x, edgeY(row + 1)), Point(x, edgeY(last) - cs));
         }
     }
 }

@@ -23,10 +23,14 @@ public:
 
 private:
     // The left edge of a column and the top edge of a row.
-    float edgeX(int col) const;
-    float edgeY(int row) const;
-    bool isBorderRightOf(int row, int col) const;
-    bool isBorderBelow(int row, int col) const;
+    float edgeX(int col) const { return edgesX_[static_cast<size_t>(col)]; }
+    float edgeY(int row) const { return edgesY_[static_cast<size_t>(row)]; }
+    bool isBorderRightOf(int row, int col) const {
+        return rightBorders_[static_cast<size_t>(row * cols_ + col)] != 0;
+    }
+    bool isBorderBelow(int row, int col) const {
+        return lowerBorders_[static_cast<size_t>(row * cols_ + col)] != 0;
+    }
     void addSegments();
     void addHorizontalStrokes();
     void addVerticalStrokes();
