@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Action.h"
 
@@ -31,6 +32,7 @@ public:
     void update(float dt);
 
 private:
+    friend class NeverDestroyed<ActionManager>;
     ActionManager();
 
     struct Entry {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -17,8 +18,8 @@ namespace {
 constexpr const char* kLogTag = "FileStore";
 
 std::optional<AtomicFileWriter::Fault>& injectedFault() {
-    static std::optional<AtomicFileWriter::Fault> fault;
-    return fault;
+    static NeverDestroyed<std::optional<AtomicFileWriter::Fault>> fault;
+    return *fault;
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/FormatString.h"
+#include "engine/base/NeverDestroyed.h"
 
 namespace engine {
 
@@ -15,8 +16,8 @@ void writeToStderr(LogPriority priority, const std::string& tag, const std::stri
 }
 
 LogSink& currentSink() {
-    static LogSink sink = writeToStderr;
-    return sink;
+    static NeverDestroyed<LogSink> sink(writeToStderr);
+    return *sink;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/NeverDestroyed.h"
+
 namespace engine {
 
 class Scheduler {
@@ -68,6 +70,7 @@ public:
     }
 
 private:
+    friend class NeverDestroyed<Scheduler>;
     Scheduler() = default;
 
     struct Timer {

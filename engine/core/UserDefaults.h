@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "engine/base/NeverDestroyed.h"
+
 namespace engine {
 
 class UserDefaults {
@@ -30,6 +32,7 @@ public:
     bool flush();
 
 private:
+    friend class NeverDestroyed<UserDefaults>;
     UserDefaults() = default;
     void loadIfNeeded();
     const std::string* find(const std::string& key);
