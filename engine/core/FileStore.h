@@ -11,6 +11,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/base/NeverDestroyed.h"
+
 namespace engine {
 
 class FileStore {
@@ -39,6 +41,12 @@ public:
     // An absolute path that exists is returned as it is; otherwise the first search path that
     // holds the name; "" when none does.
     std::string fullPathForFilename(const std::string& name) const;
+    // A host that keeps the assets itself (in an application package) reads them: its reader is
+    // asked first, the search paths after it. Empty: the reader has no such asset.
+    using AssetReader = std::function<std::optional<std::string>(const std::string& name)>;
+    void setAssetReader(AssetReader reader) { assetReader_ = std::move(reader); }
+    // The asset's bytes; empty when neither the reader nor a search path has it.
+    std::optional<std::string> getAssetData(const std::string& name) const;
 
     bool writeFile(const std::string& path, std::string_view bytes) const;
     // Serialises into memory first: the DOM's own file saving can report success after a short
@@ -47,11 +55,13 @@ public:
                           const char* indent, unsigned flags) const;
 
 private:
+    friend class NeverDestroyed<FileStore>;
     FileStore();
 
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
     ReadHook readHook_;
+    AssetReader assetReader_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Locale.h"
 #include "host/desktop/DesktopBitmapPainter.h"
 
 namespace {
@@ -94,6 +95,10 @@ std::optional<HostDeviceSize> DesktopHostServices::getDeviceSize() {
     // In pixels, as a device reports it.
     return HostDeviceSize{static_cast<int>(options_.width * options_.density),
                           static_cast<int>(options_.height * options_.density)};
+}
+
+std::optional<std::string> DesktopHostServices::getCurrentLanguage() {
+    return engine::Locale::getEnvironmentLanguage();
 }
 
 bool DesktopHostServices::createBitmapForText(std::string_view text, std::string_view fontName,

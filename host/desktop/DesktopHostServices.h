@@ -42,6 +42,8 @@ public:
     std::optional<std::string> getLocalizedString(std::string_view key) override;
     std::optional<float> getDeviceDensity() override;
     std::optional<HostDeviceSize> getDeviceSize() override;
+    // The environment's (LANG).
+    std::optional<std::string> getCurrentLanguage() override;
 
     // The pictures, drawn with cairo (DesktopBitmapPainter). The unnamed numbers of the two text
     // requests are read as font size, width and height (createBitmapForText) and as width,

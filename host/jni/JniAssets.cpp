@@ -3,11 +3,28 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
+#include "generic/puzzle/HostServices.h"
 #include "host/jni/JniHelper.h"
+#include "host/jni/JniHostServices.h"
+
+void JniAssets::install(const JniHostServices& host) {
+    if (!host.has(host_interface::kGetAssetBytes)) {
+        HostServices::logMissingMethod(host_interface::kGetAssetBytes, JniHelper::getLogTag());
+        addBesideLibrary();
+        return;
+    }
+    engine::FileStore::getInstance().setAssetReader([](const std::string& name) {
+        std::optional<std::string> bytes;
+        HostServices::get().getAssetBytes(name, bytes);
+        return bytes;
+    });
+}
 
 void JniAssets::addBesideLibrary() {
     Dl_info library{};
