@@ -25,7 +25,8 @@ UserDefaults& UserDefaults::shared() {
 }
 
 void UserDefaults::loadIfNeeded() {
-    const std::string path = FileStore::getInstance().getWritablePath() + kFileName;
+    const std::string path =
+        (folder_.empty() ? FileStore::getInstance().getWritablePath() : folder_ + "/") + kFileName;
     if (path == path_) {
         return;
     }

@@ -34,12 +34,11 @@ void JniAssets::addBesideLibrary() {
     }
     std::error_code error;
     const std::filesystem::path folder =
-        std::filesystem::canonical(library.dli_fname, error).parent_path().parent_path() /
-        kFolderName;
+        (std::filesystem::canonical(library.dli_fname, error).parent_path() / kFromLibrary)
+            .lexically_normal();
     if (error || !std::filesystem::is_directory(folder, error)) {
         engine::log(engine::LogPriority::Warn, JniHelper::getLogTag(),
-                    "no %s folder beside the library: fonts and images will be missing",
-                    kFolderName);
+                    "no assets in %s: fonts and images will be missing", folder.c_str());
         return;
     }
     engine::FileStore::getInstance().addSearchPath(folder.string());

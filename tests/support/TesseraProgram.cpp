@@ -20,9 +20,14 @@ std::string quoted(const std::string& argument) {
 
 }  // namespace
 
-ProgramRun runTessera(const std::vector<std::string>& arguments) {
+ProgramRun runTessera(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& settings) {
     TempDir scratch;
-    std::string command = quoted(std::string(TESSERA_BINARY_DIR) + "/bin/tessera");
+    std::string command = "env";
+    for (const std::string& setting : settings) {
+        command += " " + quoted(setting);
+    }
+    command += " " + quoted(std::string(TESSERA_BINARY_DIR) + "/bin/tessera");
     for (const std::string& argument : arguments) {
         command += " " + quoted(argument);
     }

@@ -12,7 +12,9 @@ struct ProgramRun {
     std::string errors;  // stderr
 };
 
-// Runs `tessera` with the arguments (each quoted for the shell).
-ProgramRun runTessera(const std::vector<std::string>& arguments);
+// Runs `tessera` with the arguments (each quoted for the shell), with the environment's variables
+// changed by the "NAME=value" settings.
+ProgramRun runTessera(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& settings = {});
 
 }  // namespace testing_support
