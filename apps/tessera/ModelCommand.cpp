@@ -14,7 +14,7 @@
 #include "generic/model/Notifications.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
 #include "generic/puzzle/VTGenPuzzle.h"
-#include "host/desktop/PuzzleVolume.h"
+#include "host/shared/PuzzleVolume.h"
 #include "product/model/VTRgnModelBoard.h"
 
 using nlohmann::json;

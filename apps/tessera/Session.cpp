@@ -10,6 +10,7 @@
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
 #include "generic/puzzle/VTGenPuzzle.h"
+#include "host/shared/ShownBoard.h"
 #include "product/app/RgnHostBridge.h"
 #include "product/app/TesseraApp.h"
 #include "product/gui/VTRgnGuiBoard.h"
@@ -27,13 +28,6 @@ std::string assetsFolder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return (program.parent_path() / kAssetsFromProgram).lexically_normal().string();
-}
-
-json positionOf(const VTGenModelPosition* position) {
-    if (!position) {
-        return json::array();
-    }
-    return json::array({position->getRow(), position->getCol()});
 }
 
 }  // namespace
@@ -111,7 +105,7 @@ void Session::switchPuzzle(int index) {
 }
 
 VTRgnGuiBoard* Session::board() const {
-    return engine::as<VTRgnGuiBoard>(HostBridge::guiBoardSceneBoard());
+    return ShownBoard::board();
 }
 
 Point Session::windowCentre() const {
@@ -120,47 +114,9 @@ Point Session::windowCentre() const {
 }
 
 std::optional<Point> Session::windowPointOfCell(int row, int col) const {
-    VTRgnGuiBoard* shown = board();
-    if (!shown) {
-        return std::nullopt;
-    }
-    VTGenModelPosition* position = VTGenModelPosition::create(row, col);
-    const bool clue = row < 0 || col < 0;
-    const Point local =
-        clue ? shown->getHintCenterByPosition(position) : shown->getCellCenterByPosition(position);
-    const Point world = shown->convertToWorldSpace(local);
-    return Point(world.x, Stage::getInstance().getWinSize().height - world.y);
+    return ShownBoard::windowPointOfCell(row, col);
 }
 
 json Session::state() const {
-    VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
-    VTGenModelBoard* model = puzzle ? puzzle->getBoard() : nullptr;
-    json cells = json::array();
-    for (int row = 0; model && row < model->getRowsCount(); ++row) {
-        json line = json::array();
-        for (int col = 0; col < model->getColsCount(); ++col) {
-            line.push_back(model->getCellCurrent(model->getCellIndex(row, col)));
-        }
-        cells.push_back(std::move(line));
-    }
-    VTRgnGuiBoard* shown = board();
-    return {{"puzzleId", puzzle ? puzzle->getPuzzleId()->getString() : ""},
-            {"solved", HostBridge::nativeIsSolved()},
-            {"cleared", HostBridge::nativeIsCleared()},
-            {"errors", HostBridge::nativeGetErrorsCount()},
-            {"hasUndo", HostBridge::nativeHasUndo()},
-            {"hasRedo", HostBridge::nativeHasRedo()},
-            {"playTime", HostBridge::nativeGetPlayTime()},
-            {"cells", std::move(cells)},
-            {"selected", positionOf(model ? model->getSelectedCell() : nullptr)},
-            {"cursor", positionOf(shown ? shown->getCursorPosition() : nullptr)},
-            {"scale", shown ? shown->getScale() : 0},
-            {"position",
-             shown ? json::array({shown->getPositionX(), shown->getPositionY()}) : json::array()},
-            {"rulersState", RgnHostBridge::nativeGetRulersState()},
-            {"panesFreeze", RgnHostBridge::nativeGetPanesFreeze()},
-            {"bottomInset", HostBridge::nativeGetBottomInset()},
-            {"selectedColor", RgnHostBridge::nativeGetSelectedColor()},
-            {"congratulations", shown && shown->isShowingCongratulations()},
-            {"drawCalls", Stage::getInstance().getDrawCallCount()}};
+    return ShownBoard::state();
 }

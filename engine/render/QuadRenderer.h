@@ -7,6 +7,7 @@
 #include "engine/base/NeverDestroyed.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/SpriteQuad.h"
+#include "engine/render/StreamBuffer.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ private:
     QuadRenderer() = default;
 
     std::vector<SpriteVertex> vertices_;
+    StreamBuffer buffer_;
 };
 
 }  // namespace engine

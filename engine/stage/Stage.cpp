@@ -7,6 +7,7 @@
 #include "engine/base/Color4F.h"
 #include "engine/base/FormatString.h"
 #include "engine/base/NeverDestroyed.h"
+#include "engine/core/ActionManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -15,6 +16,7 @@
 #include "engine/render/RenderState.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/TextureRegistry.h"
+#include "engine/scene/SceneChange.h"
 #include "engine/scene/TouchDispatcher.h"
 
 namespace engine {
@@ -53,6 +55,7 @@ Stage& Stage::getInstance() {
 
 void Stage::setSurface(GlSurface* surface) {
     surface_ = surface;
+    requestFrame();
     RenderState::shared().setWinSize(getWinSize());
 }
 
@@ -64,6 +67,7 @@ void Stage::setDesignResolutionSize(const Size& size, ResolutionPolicy policy) {
     }
     designSize_ = size;
     policy_ = policy;
+    requestFrame();
     RenderState::shared().setWinSize(size);
 }
 
@@ -219,8 +223,28 @@ void Stage::drawFrame() {
     if (render()) {
         drawCalls_ = RenderState::shared().getDrawCallCount();
         surface_->swapBuffers();
+        // What changed while the frame was drawn is in it.
+        frameRequested_ = false;
+        SceneChange::clear();
     }
     AutoreleasePool::current().drain();
+}
+
+bool Stage::needsFrame() const {
+    const std::optional<double> seconds = getSecondsToNextFrame();
+    return seconds && *seconds <= 0;
+}
+
+std::optional<double> Stage::getSecondsToNextFrame() const {
+    if (frameRequested_ || next_ || SceneChange::isPending() ||
+        ActionManager::shared().hasRunningActions()) {
+        return 0.0;
+    }
+    const std::optional<double> due = Scheduler::shared().getNextDueTime();
+    if (!due) {
+        return std::nullopt;
+    }
+    return std::max(0.0, *due - Clock::current().now());
 }
 
 bool Stage::render() {
@@ -267,6 +291,7 @@ void Stage::restoreGlDefaults() {
 }
 
 void Stage::reloadGraphics() {
+    requestFrame();
     GlState::shared().invalidate();
     ShaderCache::shared().reloadDefaultShaders();
     reinitDrawPrimitives();
@@ -294,6 +319,8 @@ bool Stage::saveScreenshot(const std::string& path) {
 }
 
 void Stage::handleTouchBegan(int id, const Point& windowPoint) {
+    // What a touch changes is not all made through the node setters (a gesture's own state).
+    requestFrame();
     if (touches_.count(id)) {
         log(LogPriority::Warn, "engine", "touch %d began twice; the second is ignored", id);
         return;
@@ -313,6 +340,7 @@ Touch* Stage::findTouch(int id, const char* phase) {
 }
 
 void Stage::handleTouchMoved(int id, const Point& windowPoint) {
+    requestFrame();
     if (Touch* touch = findTouch(id, "moved")) {
         touch->moveTo(convertToGl(windowPoint));
         TouchDispatcher::shared().touchMoved(touch);
@@ -329,6 +357,7 @@ void Stage::handleTouchCancelled(int id, const Point& windowPoint) {
 
 void Stage::finishTouch(int id, const Point& windowPoint, const char* phase,
                         void (TouchDispatcher::*deliver)(Touch*)) {
+    requestFrame();
     RefPtr<Touch> touch(findTouch(id, phase));
     if (!touch) {
         return;

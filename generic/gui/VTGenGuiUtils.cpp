@@ -47,12 +47,12 @@ constexpr float kTabletPortraitReferenceWidth = 768;
 constexpr int kContrastBrightnessThreshold = 125;
 constexpr int kContrastDifferenceThreshold = 500;
 
-// 2^31, the first float above every int: INT_MAX itself is no float.
-constexpr float kIntRange = 2147483648.0f;
-
 // Truncated toward zero; what no int can hold is 0.
 int truncatedToInt(float value) {
-    return value > -kIntRange && value < kIntRange ? static_cast<int>(value) : 0;
+    // INT_MAX rounds up to 2^31 as a float: the first value no int holds.
+    return value > static_cast<float>(INT_MIN) && value < static_cast<float>(INT_MAX)
+               ? static_cast<int>(value)
+               : 0;
 }
 
 // ---- Colours ----

@@ -111,11 +111,14 @@ bool isWellFormedMessage(const std::string& message) {
     return std::regex_match(message, pattern);
 }
 
-// Feeds the bytes to every reader when they parse; a failure must carry a proper message.
-void feedAll(const std::string& bytes, const std::string& label) {
+// Feeds whatever the DOM kept of the bytes to every reader, as the loaded puzzle does with a file
+// that does not parse whole; a failure must carry a proper message. False when nothing reached
+// the readers (the bytes gave no element at all).
+bool feedAll(const std::string& bytes, const std::string& label) {
     pugi::xml_document document;
-    if (!document.load_buffer(bytes.data(), bytes.size())) {
-        return;
+    document.load_buffer(bytes.data(), bytes.size());
+    if (!document.document_element()) {
+        return false;
     }
     for (const Reader& reader : readers()) {
         const ReadResult result = reader.read(document.select_node(reader.path).node());
@@ -124,6 +127,7 @@ void feedAll(const std::string& bytes, const std::string& label) {
                 << reader.name << " on " << label << ": \"" << result.message << "\"";
         }
     }
+    return true;
 }
 
 // A small deterministic source of bytes for the garbling.
@@ -260,12 +264,18 @@ TEST(FormatRobustness, TheSamplesAreReadable) {
     }
 }
 
+// A file cut off where its writer stopped: the readers get the part of the tree that came
+// before the cut.
 TEST(FormatRobustness, TruncatedDocuments) {
     for (const char* text : {kPuzzle, kSave, kFamily}) {
         const std::string whole(text);
+        size_t reached = 0;
         for (size_t length = 0; length < whole.size(); ++length) {
-            feedAll(whole.substr(0, length), "the first " + std::to_string(length) + " bytes");
+            reached +=
+                feedAll(whole.substr(0, length), "the first " + std::to_string(length) + " bytes");
         }
+        // Every cut after the root's opening tag leaves a tree to read.
+        EXPECT_GE(reached, whole.size() - whole.find('>') - 1) << text;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "host/desktop/PuzzleVolume.h"
+#include "host/shared/PuzzleVolume.h"
 
 #include <filesystem>
 
