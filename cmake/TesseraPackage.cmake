@@ -15,7 +15,9 @@ install(EXPORT TesseraTargets NAMESPACE Tessera:: DESTINATION ${TESSERA_PACKAGE_
 if(TARGET tessera_jni)
     install(TARGETS tessera_jni LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 endif()
-install(TARGETS tessera_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET tessera_app)
+    install(TARGETS tessera_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(DIRECTORY assets/ DESTINATION ${TESSERA_ASSETS_DIR})
 
 configure_package_config_file(cmake/TesseraConfig.cmake.in
