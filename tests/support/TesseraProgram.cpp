@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/support/TempDir.h"
 
@@ -23,7 +24,11 @@ std::string quoted(const std::string& argument) {
 ProgramRun runTessera(const std::vector<std::string>& arguments,
                       const std::vector<std::string>& settings) {
     TempDir scratch;
-    std::string command = "env";
+    // A sanitized program runs without the leak check at exit (see apps/tessera/LeakCheckOff.cpp):
+    // a run cannot be repeated as a test program's can when the check's tracer crashes.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    std::string command = "env " + quoted(std::string("ASAN_OPTIONS=") +
+                                          (sanitizer ? sanitizer : "") + ":detect_leaks=0");
     for (const std::string& setting : settings) {
         command += " " + quoted(setting);
     }
