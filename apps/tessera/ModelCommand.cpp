@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/tessera/HostEnvironment.h"
+#include "apps/tessera/HostEventJson.h"
+#include "apps/tessera/SaveFailureReport.h"
 #include "apps/tessera/ScriptReader.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
@@ -204,7 +206,8 @@ int ModelCommand::run(const ModelOptions& options) {
         std::cerr << "cannot read the script " << options.scriptPath << std::endl;
         return kBadScript;
     }
-    HostEnvironment environment(options.dataDir, DesktopHostOptions(), nullptr);
+    HostEnvironment environment(options.dataDir, DesktopHostOptions(), printHostEvent);
+    SaveFailureReport saveFailures;
     engine::VirtualClock& clock = environment.useVirtualClock();
     engine::AutoreleasePool pool;
     PuzzleVolume volume;
@@ -220,5 +223,5 @@ int ModelCommand::run(const ModelOptions& options) {
             return kBadScript;
         }
     }
-    return 0;
+    return saveFailures.exitStatus();
 }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "generic/puzzle/ProgressToasts.h"
+
 namespace {
 
 const std::map<std::string, std::string, std::less<>>& texts() {
@@ -9,6 +11,8 @@ const std::map<std::string, std::string, std::less<>>& texts() {
         {"AllCongratulationsTimerMessage", "Solved in %d:%02d:%02d"},
         {"AllCongratulationsButtonPrev", "Previous"},
         {"AllCongratulationsButtonNext", "Next"},
+        {ProgressToasts::kNotSavedKey, ProgressToasts::kNotSavedText},
+        {ProgressToasts::kSavedAgainKey, ProgressToasts::kSavedAgainText},
     };
     return english;
 }

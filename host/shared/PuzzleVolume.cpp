@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/FileStore.h"
+#include "generic/puzzle/PuzzleFileCheck.h"
 #include "generic/puzzle/VTAppUtils.h"
 #include "generic/puzzle/VTGenPuzzle.h"
 
@@ -20,29 +21,41 @@ std::optional<std::string> PuzzleVolume::install(const std::vector<std::string>&
     return std::nullopt;
 }
 
+// A puzzle that cannot be played is refused here, before anything of it reaches the data folder,
+// and a start writes nothing that is already there: a read-only or full data folder still opens
+// the puzzles it holds.
 std::optional<std::string> PuzzleVolume::installOne(const std::string& path) {
     const fs::path file =
         fs::is_directory(path) ? fs::path(path) / VTGenPuzzle::kCafFileName : fs::path(path);
-    auto text = engine::FileStore::getInstance().getStringFromFile(file.string());
+    engine::FileStore& store = engine::FileStore::getInstance();
+    auto text = store.getStringFromFile(file.string());
     if (!text) {
         return "cannot read the puzzle file " + file.string();
     }
     pugi::xml_document document;
-    document.load_buffer(text->data(), text->size());
-    pugi::xml_node header = document.document_element().child("header");
-    pugi::xml_node code = header.child("code");
-    const std::string puzzleId = std::string(code.attribute("family").value()) +
-                                 code.attribute("variant").value() +
-                                 header.child("serialNumber").text().as_string();
-    engine::StringObject* folder = VTAppUtils::getDataDir(puzzleId);
-    if (!folder) {
-        return "the puzzle file " + file.string() + " does not name its puzzle";
+    if (auto fault = PuzzleFileCheck::check(*text, document)) {
+        return "the puzzle file " + file.string() + " cannot be played: " + *fault;
     }
-    std::error_code error;
-    fs::create_directories(folder->getString(), error);
-    const std::string target = folder->getString() + "/" + VTGenPuzzle::kCafFileName;
-    if (error || !engine::FileStore::getInstance().writeFile(target, *text)) {
-        return "cannot copy the puzzle file to " + target;
+    const std::string puzzleId = VTGenPuzzle::puzzleIdOf(document);
+    if (puzzleId.empty()) {
+        return "the puzzle file " + file.string() +
+               " does not name its puzzle: a family, a variant and a serial number of at most "
+               "100 characters each";
+    }
+    if (auto fault = VTAppUtils::puzzleIdFault(puzzleId)) {
+        return "the puzzle file " + file.string() + " cannot be installed: its identifier \"" +
+               puzzleId + "\" " + *fault;
+    }
+    const std::string folder = VTAppUtils::getDataDir(puzzleId)->getString();
+    const std::string target = folder + "/" + VTGenPuzzle::kCafFileName;
+    if (store.getStringFromFile(target) != text) {
+        auto reason = store.createFolders(folder);
+        if (!reason) {
+            reason = store.tryWriteFile(target, *text);
+        }
+        if (reason) {
+            return "cannot copy the puzzle file to " + target + ": " + *reason;
+        }
     }
     puzzleIds_.push_back(puzzleId);
     return std::nullopt;

@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "tests/support/TempDir.h"
 
@@ -21,20 +20,30 @@ std::string quoted(const std::string& argument) {
 
 }  // namespace
 
-ProgramRun runTessera(const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& settings) {
-    TempDir scratch;
-    // A sanitized program runs without the leak check at exit (see apps/tessera/LeakCheckOff.cpp):
-    // a run cannot be repeated as a test program's can when the check's tracer crashes.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    std::string command = "env " + quoted(std::string("ASAN_OPTIONS=") +
-                                          (sanitizer ? sanitizer : "") + ":detect_leaks=0");
-    for (const std::string& setting : settings) {
-        command += " " + quoted(setting);
+std::string tesseraPath() {
+    return std::string(TESSERA_BINARY_DIR) + "/bin/tessera";
+}
+
+std::vector<std::string> tesseraCommand() {
+    // A cross tree's programs are the other machine's: its emulator starts them.
+    constexpr const char* kEmulator = TESSERA_PROGRAM_EMULATOR;
+    if (*kEmulator == '\0') {
+        return {tesseraPath()};
     }
-    command += " " + quoted(std::string(TESSERA_BINARY_DIR) + "/bin/tessera");
-    for (const std::string& argument : arguments) {
-        command += " " + quoted(argument);
+    return {kEmulator, tesseraPath()};
+}
+
+ProgramRun runTessera(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = tesseraCommand();
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return runCommand(command);
+}
+
+ProgramRun runCommand(const std::vector<std::string>& words) {
+    TempDir scratch;
+    std::string command;
+    for (const std::string& word : words) {
+        command += (command.empty() ? "" : " ") + quoted(word);
     }
     command += " 2>" + quoted(scratch.file("stderr"));
     ProgramRun run;

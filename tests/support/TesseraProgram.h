@@ -12,9 +12,12 @@ struct ProgramRun {
     std::string errors;  // stderr
 };
 
-// Runs `tessera` with the arguments (each quoted for the shell), with the environment's variables
-// changed by the "NAME=value" settings.
-ProgramRun runTessera(const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& settings = {});
+// Runs `tessera` with the arguments (each quoted for the shell).
+ProgramRun runTessera(const std::vector<std::string>& arguments);
+// Runs a program and its arguments the same way (a wrapper in front of `tessera`, say).
+ProgramRun runCommand(const std::vector<std::string>& command);
+std::string tesseraPath();
+// The words that start `tessera`: its path, behind the emulator in a cross tree.
+std::vector<std::string> tesseraCommand();
 
 }  // namespace testing_support

@@ -26,9 +26,13 @@ protected:
     CommandLineTest() { writeFile(dir.file("script.txt"), "close\n"); }
     // A whole model session with the default data folder under XDG_DATA_HOME=<dir>/data.
     ProgramRun modelWithDefaultData() {
-        return runTessera(
-            {"model", "--script", dir.file("script.txt"), sourcePath("puzzles/01-heart")},
-            {"XDG_DATA_HOME=" + dir.file("data")});
+        std::vector<std::string> command = {"env", "XDG_DATA_HOME=" + dir.file("data")};
+        for (const std::string& word : testing_support::tesseraCommand()) {
+            command.push_back(word);
+        }
+        command.insert(command.end(), {"model", "--script", dir.file("script.txt"),
+                                       sourcePath("puzzles/01-heart")});
+        return testing_support::runCommand(command);
     }
     TempDir dir;
 };
