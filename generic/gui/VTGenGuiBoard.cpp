@@ -10,6 +10,7 @@
 #include "engine/scene/MoveAnimation.h"
 #include "engine/scene/ScaleAnimation.h"
 #include "engine/stage/Stage.h"
+#include "generic/gui/PanLimits.h"
 #include "generic/gui/VTGenGuiCongratulations.h"
 #include "generic/gui/VTGenGuiUtils.h"
 #include "generic/model/Notifications.h"
@@ -192,20 +193,16 @@ void VTGenGuiBoard::pan(const Point& position, ObjectArray* actions, float scale
 
 void VTGenGuiBoard::pan(const Point& position, ObjectArray* actions, float scale, const Size& win) {
     const Size scaled = getBoardSize() * scale;
-    const bool solved = isPuzzleSolved();
-    Point target;
-    if (solved) {
-        const Rect bounds = getBoardCongratulationsBoundsForWinSize(win);
-        target = Point(bounds.getMidX() - scaled.width / 2, bounds.getMaxY() - scaled.height);
-    } else {
-        const float margin = std::min(std::max(boardMargin_, (win.width - scaled.width) / 2),
-                                      std::max(boardMargin_, (win.height - scaled.height) / 2));
-        target.x = std::max(win.width - scaled.width - margin, std::min(margin, position.x));
-        target.y = std::max(win.height - scaled.height - margin, std::min(margin, position.y));
-    }
+    moveBoard(isPuzzleSolved()
+                  ? solvedPanPosition(scaled, getBoardCongratulationsBoundsForWinSize(win))
+                  : limitPanPosition(position, scaled, Rect(Point::zero(), win), boardMargin_),
+              actions);
+}
+
+void VTGenGuiBoard::moveBoard(const Point& target, ObjectArray* actions) {
     if (actions) {
         actions->addObject(engine::MoveAnimation::create(
-            solved ? kSolvedAnimationSeconds : kAnimationSeconds, target));
+            isPuzzleSolved() ? kSolvedAnimationSeconds : kAnimationSeconds, target));
     } else {
         setPosition(target);
     }

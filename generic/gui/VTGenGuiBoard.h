@@ -123,6 +123,9 @@ public:
 
 protected:
     bool isPuzzleSolved() const;
+    // Moves the board to the position a pan settled on: animated into the action list when one is
+    // given (0.5 s solved, 0.2 s otherwise), else at once.
+    void moveBoard(const engine::Point& target, engine::ObjectArray* actions);
     // The overlay's layer, or null while it is not shown.
     engine::TouchLayer* findCongratulations() const;
     // "gui.xml" in the puzzle's folder; empty when the puzzle has no folder.
