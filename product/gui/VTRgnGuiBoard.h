@@ -5,10 +5,13 @@
 // error crosses and the solved animation. Zoom, pan, the view-state file and the congratulations
 // overlay come from the generic board view.
 //
-// The implementation is split by concern: VTRgnGuiBoard.cpp (structure and layout),
-// VTRgnGuiBoardRulers.cpp (rulers, panes and cursor), VTRgnGuiBoardGestures.cpp (touches and
-// painting), VTRgnGuiBoardDisplay.cpp (cells, clues, completion, errors, host actions) and
-// VTRgnGuiBoardViewState.cpp (view state and preferences).
+// The board's geometry (cell and clue anchors, hit tests, visible bounds, pan limits) is a value
+// of its own, VTRgnGuiBoardGeometry, that needs no scene; the board keeps those operations under
+// its own names and delegates. The implementation is split by concern: VTRgnGuiBoard.cpp
+// (construction and the scene), VTRgnGuiBoardLayout.cpp (size, zoom, pan, the placement of the
+// panes and what the geometry answers), VTRgnGuiBoardRulers.cpp (rulers, panes and cursor),
+// VTRgnGuiBoardGestures.cpp (touches and painting), VTRgnGuiBoardDisplay.cpp (cells, clues,
+// completion, errors, host actions) and VTRgnGuiBoardViewState.cpp (view state and preferences).
 #pragma once
 
 #include <array>
@@ -38,6 +41,7 @@
 #include "product/gui/VTRgnCompletedLineNode.h"
 #include "product/gui/VTRgnGuiBoardDrawNode.h"
 #include "product/gui/VTRgnGuiBoardDrawNodeDelegate.h"
+#include "product/gui/VTRgnGuiBoardGeometry.h"
 #include "product/gui/VTRgnMaskHintsNode.h"
 #include "product/gui/VTRgnRulerNode.h"
 #include "product/gui/VTRgnSquareCursor.h"
@@ -139,6 +143,10 @@ public:
     void onLongPressGesture(VTGenGuiGestureState state, const engine::Point& location);
 
     VTRgnModelBoard* rgnBoard() const;
+
+    // The board's geometry as it stands now (for another window size: as it would stand there).
+    VTRgnGuiBoardGeometry geometry() const;
+    VTRgnGuiBoardGeometry geometry(const engine::Size& win) const;
 
     // Layout (board-layer coordinates).
     void repositionPanes();
@@ -293,13 +301,16 @@ private:
     size_t paletteColorCount() const;
     bool isSolved() const;
     bool isFrozen() const { return panesFreeze_ && !isSolved(); }
+    bool precisionCursor() const { return precisionCursor_; }
+    int rulersState() const { return rulersState_; }
     // A point of a node's space in board-layer coordinates, and back.
     engine::Point toBoard(const engine::SceneNode* node, const engine::Point& point) const;
     engine::Point fromBoard(const engine::SceneNode* node, const engine::Point& point) const;
-    // A cell's or clue cell's anchor, the clue lines rounded down (floorClues) or toward zero.
-    engine::Point anchorIn(const engine::Point& point, bool floorClues) const;
-    // The clue pane under a board point, or null.
-    const engine::SceneNode* paneUnder(const engine::Point& point) const;
+    VTRgnGuiBoardGeometry::Dimensions dimensions() const;
+    VTRgnGuiBoardGeometry::Layer layerOf(const engine::SceneNode* node) const;
+    VTRgnGuiBoardGeometry::Frame frameOf(const engine::SceneNode* node) const;
+    VTGenModelPosition* modelPosition(const VTRgnGuiBoardGeometry::Cell& cell) const;
+    static VTRgnGuiBoardGeometry::Cell cellOf(const VTGenModelPosition* position);
 
     // Construction (VTRgnGuiBoard.cpp).
     const void* regionObserverKey() const;
@@ -315,10 +326,10 @@ private:
     void createRulers();
     void createCellSprites();
     engine::Texture* createDotTexture() const;
+
+    // Layout (VTRgnGuiBoardLayout.cpp).
     void initializeLayersGui();
     void buildRegionBorders();
-    void buildGridLines();
-    void buildFramePoints();
     void layOutPaneBackgrounds();
     void layOutMasks();
     void layOutCrops();
@@ -329,7 +340,6 @@ private:
     void scaleClueSprites();
     void placeBackdrops();
     void narrowCrops();
-    engine::Rect visibleBounds(bool gridOnly) const;
     void drawSegments(const std::vector<engine::Point>& points, float lineWidth) const;
     void placeLayer(engine::SceneNode* node, const engine::Point& origin, bool visible);
 

@@ -109,7 +109,7 @@ void VTRgnGuiBoard::configureRulers() {
 }
 
 float VTRgnGuiBoard::backdropStripWidth() const {
-    return cluesExtent() + counterSpacing() + paneSpacing() - 2;
+    return geometry().backdropStripWidth();
 }
 
 // With frozen panes the rulers end at the window's right edge and above the bottom strip, so
@@ -244,65 +244,6 @@ Point VTRgnGuiBoard::getRulersCrossPoint() const {
 
 Point VTRgnGuiBoard::getCursorDelta(const Point& point) const {
     return point - getCursorBoardPoint();
-}
-
-// The spacing between grid and pane counts as part of the first clue cell.
-VTGenModelPosition* VTRgnGuiBoard::getCursorPositionAt(const Point& point,
-                                                       const SceneNode* node) const {
-    const Point q = fromBoard(node, point);
-    const float cs = cellSize();
-    const Point& o = cellsOrigin_;
-    const int col =
-        q.x >= o.x ? static_cast<int>(std::floor((q.x - o.x) / cs))
-                   : std::min(static_cast<int>(std::floor((q.x - o.x + paneSpacing()) / cs)), -1);
-    const int row =
-        o.y >= q.y ? static_cast<int>(std::floor((o.y - q.y) / cs))
-                   : std::min(static_cast<int>(std::floor((o.y - q.y + paneSpacing()) / cs)), -1);
-    return VTGenModelPosition::create(row, col);
-}
-
-VTGenModelPosition* VTRgnGuiBoard::getCursorPositionAt(const Point& point) const {
-    if (panesFreeze_ && isPointOnTopPane(point)) {
-        return getCursorPositionAt(point, topPaneNode_.get());
-    }
-    if (panesFreeze_ && isPointOnLeftPane(point)) {
-        return getCursorPositionAt(point, leftPaneNode_.get());
-    }
-    return getCursorPositionAt(point, boardNode_.get());
-}
-
-Point VTRgnGuiBoard::getCursorCenterAt(const Point& point) const {
-    if (cursor_ == boardCursor_.get() || isPointOnMainBoardOnly(point)) {
-        return getCellCenterAt(point);
-    }
-    return getHintCenterAt(point);
-}
-
-Point VTRgnGuiBoard::getCursorCenterByPosition(const VTGenModelPosition* position) const {
-    if (position->getRow() < 0 || position->getCol() < 0) {
-        return getHintCenterByPosition(position);
-    }
-    return getCellCenterByPosition(position);
-}
-
-bool VTRgnGuiBoard::isPointOnLeftPaneEdge(const Point& point) const {
-    if (!isPointOnLeftPane(point)) {
-        return false;
-    }
-    const Point q = fromBoard(leftPaneNode_.get(), point);
-    const int distance = static_cast<int>(std::trunc(cellsOrigin_.x - q.x));
-    return distance >= 0 && static_cast<float>(distance) <=
-                                counterSpacing() / (getScale() * leftPaneNode_->getScaleX());
-}
-
-bool VTRgnGuiBoard::isPointOnTopPaneEdge(const Point& point) const {
-    if (!isPointOnTopPane(point)) {
-        return false;
-    }
-    const Point q = fromBoard(topPaneNode_.get(), point);
-    const int distance = static_cast<int>(std::trunc(q.y - cellsOrigin_.y));
-    return distance >= 0 && static_cast<float>(distance) <=
-                                counterSpacing() / (getScale() * topPaneNode_->getScaleY());
 }
 
 // The first touch near the cursor shows the host's tip once, and does nothing else.
@@ -698,19 +639,11 @@ VTGenModelPosition* VTRgnGuiBoard::positionAfterMove(const Point& point,
 // The centre of the first cell right of the row-clue pane (below the column-clue pane) that lies
 // in the visible grid.
 float VTRgnGuiBoard::firstVisibleColumnCentre() const {
-    const float cs = cellSize();
-    const float minX = getGridVisibleBounds().getMinX();
-    const float k = std::ceil((minX - cellsOrigin_.x) / cs - 0.5f);
-    const float column = std::min(std::max(k, 0.0f), static_cast<float>(colsCount() - 1));
-    return cellsOrigin_.x + cs * (column + 0.5f);
+    return geometry().firstVisibleColumnCentre();
 }
 
 float VTRgnGuiBoard::firstVisibleRowCentre() const {
-    const float cs = cellSize();
-    const float maxY = getGridVisibleBounds().getMaxY();
-    const float k = std::ceil((cellsOrigin_.y - maxY) / cs - 0.5f);
-    const float row = std::min(std::max(k, 0.0f), static_cast<float>(rowsCount() - 1));
-    return cellsOrigin_.y - cs * (row + 0.5f);
+    return geometry().firstVisibleRowCentre();
 }
 
 // Snap at gesture end.
