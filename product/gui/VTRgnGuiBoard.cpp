@@ -1,6 +1,6 @@
 // The region board's construction: the board's parts, its observers, and the scene of draw
 // nodes, panes, backdrops, sprites, cursors and rulers that initializeGui builds one frame after
-// init; the accessors.
+// init; the accessors; the rulers, panes and cursor operations the board hands to its part.
 #include "product/gui/VTRgnGuiBoard.h"
 #include "product/format/VTRgnFormatData.h"
 
@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefaults.h"
 #include "engine/render/TextureCache.h"
 #include "engine/stage/Stage.h"
 #include "generic/format/VTGenFormatColor.h"
@@ -45,13 +46,9 @@ constexpr int kCellBatchZ = -8;
 constexpr int kDotBatchZ = -7;
 constexpr int kEmptyHintBatchZ = -6;
 constexpr int kHintBatchZ = -5;
-constexpr int kLeftMaskZ = -4;
-constexpr int kTopMaskZ = -3;
 constexpr int kLeftMarkersZ = 7;
 constexpr int kTopMarkersZ = 8;
 constexpr int kErrorsZ = -1;
-constexpr int kCursorZ = 400;
-constexpr int kColRulerZ = 2;
 
 constexpr const char* kSymbolsImage = "sym32.png";
 // The opaque white texel that cells and pane backgrounds are tinted from.
@@ -65,6 +62,7 @@ constexpr float kMaxZoomPhoneShare = 3;
 constexpr float kMaxZoomPhoneLimit = 1.25f;
 constexpr float kMaxZoomTabletShare = 2;
 constexpr float kMaxZoomTabletLimit = 1.1f;
+constexpr const char* kCursorTipShownKey = "CursorTipWasShown";
 // Without an application (a board shown on its own) the panes are white.
 constexpr uint32_t kFallbackFamilyColorMid = 0xFFFFFFFF;
 
@@ -87,7 +85,8 @@ VTRgnGuiBoard* VTRgnGuiBoard::create() {
 }
 
 VTRgnGuiBoard::VTRgnGuiBoard()
-    : regionLineWidth_(std::round(kRegionLineFactor * VTGenGuiUtils::getZoomFactor())) {}
+    : regionLineWidth_(std::round(kRegionLineFactor * VTGenGuiUtils::getZoomFactor())),
+      rulers_(*this) {}
 
 VTRgnGuiBoard::~VTRgnGuiBoard() {
     gesturesManager_.reset();
@@ -158,8 +157,7 @@ bool VTRgnGuiBoard::init() {
         return false;
     }
     updatePreferences();
-    panesFreeze_ = false;
-    rulersState_ = 0;
+    rulers_.restoreStates(0, false);
     topPaneUserScale_ = 1;
     leftPaneUserScale_ = 1;
     registerRegionObservers();
@@ -231,14 +229,15 @@ void VTRgnGuiBoard::initializeGui() {
     createBackdrops();
     createCropChildren();
     createPaneContents();
+    rulers_.createMasks();
     const size_t cells = static_cast<size_t>(rgnBoard()->getCellsCount());
     cellSprites_.assign(cells, nullptr);
     dotSprites_.assign(cells, nullptr);
     hintSprites_.assign(static_cast<size_t>(rgnBoard()->getHintsCount()), nullptr);
     completedRowMarkers_.assign(static_cast<size_t>(rowsCount()), nullptr);
     completedColMarkers_.assign(static_cast<size_t>(colsCount()), nullptr);
-    createCursors();
-    createRulers();
+    rulers_.createCursors();
+    rulers_.createRulers();
     if (!precisionCursor()) {
         cursorBounds_ = VTRgnGuiBoardGeometry::unbounded();
     }
@@ -351,33 +350,8 @@ void VTRgnGuiBoard::createPaneContentsOf(VTRgnGuiBoardDrawNode* pane, bool isLef
             pane->addChild(batch, tag == kHintBatchTag ? kHintBatchZ : kEmptyHintBatchZ, tag);
         }
     }
-    VTRgnMaskHintsNode* mask = engine::createObject<VTRgnMaskHintsNode>();
-    pane->addChild(mask, isLeft ? kLeftMaskZ : kTopMaskZ, kMaskTag);
-    (isLeft ? leftPaneMask_ : topPaneMask_).reset(mask);
     pane->addChild(SceneNode::create(), isLeft ? kLeftMarkersZ : kTopMarkersZ,
                    isLeft ? kRowMarkersTag : kColMarkersTag);
-}
-
-void VTRgnGuiBoard::createCursors() {
-    const float cs = cellSize();
-    const Rect frame(-cs / 2, -cs / 2, cs, cs);
-    auto makeCursor = [&](VTRgnGuiBoardDrawNode* parent, bool visible) {
-        VTRgnSquareCursor* cursor = VTRgnSquareCursor::create(frame);
-        cursor->setVisible(visible);
-        parent->addChild(cursor, kCursorZ);
-        return cursor;
-    };
-    boardCursor_.reset(makeCursor(boardNode_.get(), true));
-    leftPaneCursor_.reset(makeCursor(leftPaneNode_.get(), false));
-    topPaneCursor_.reset(makeCursor(topPaneNode_.get(), false));
-    cursor_.reset(boardCursor_.get());
-}
-
-void VTRgnGuiBoard::createRulers() {
-    rowRuler_.reset(VTRgnRulerNode::create());
-    rulersNode_->addChild(rowRuler_.get(), kRulersZ, kRowRulerTag);
-    colRuler_.reset(VTRgnRulerNode::create());
-    rulersNode_->addChild(colRuler_.get(), kColRulerZ, kColRulerTag);
 }
 
 void VTRgnGuiBoard::createCellSprites() {
@@ -448,4 +422,66 @@ engine::Color3B VTRgnGuiBoard::colorForValue(int value) const {
 
 void VTRgnGuiBoard::onPuzzleReloading(engine::RefObject* notification) {
     VTGenGuiBoard::onPuzzleReloading(notification);
+}
+
+// Rulers, panes and cursor: the part's operations.
+
+void VTRgnGuiBoard::setPanesFreeze(bool freeze) {
+    if (!rulers_.setPanesFreeze(freeze)) {
+        return;
+    }
+    pan(getPosition(), nullptr);
+    updateRulersDisplay();
+}
+
+// The cursor tip is the generic board's: it is pending while the precision cursor is on and the
+// player has not seen it.
+void VTRgnGuiBoard::setPrecisionCursorMode(bool on) {
+    cursorTipPending_ =
+        on && !engine::UserDefaults::shared().getBoolForKey(kCursorTipShownKey, false);
+    rulers_.setPrecisionCursorMode(on);
+}
+
+bool VTRgnGuiBoard::isRowRulerLocked() const {
+    return rulers_.isRowRulerLocked();
+}
+
+bool VTRgnGuiBoard::isColRulerLocked() const {
+    return rulers_.isColRulerLocked();
+}
+
+bool VTRgnGuiBoard::isRowRulerVisible() const {
+    return rulers_.isRowRulerVisible();
+}
+
+bool VTRgnGuiBoard::isColRulerVisible() const {
+    return rulers_.isColRulerVisible();
+}
+
+Point VTRgnGuiBoard::getRulersCrossPoint() const {
+    return rulers_.getRulersCrossPoint();
+}
+
+void VTRgnGuiBoard::updateRulers() {
+    rulers_.updateRulers();
+}
+
+void VTRgnGuiBoard::updateRulersDisplay() {
+    rulers_.updateRulersDisplay();
+}
+
+void VTRgnGuiBoard::updateRulersIntersectionRect() {
+    rulers_.updateRulersIntersectionRect();
+}
+
+void VTRgnGuiBoard::snapCursorToRulers() {
+    rulers_.snapCursorToRulers();
+}
+
+void VTRgnGuiBoard::refreshCursorLocation(const Point& delta) {
+    rulers_.refreshCursorLocation(delta);
+}
+
+void VTRgnGuiBoard::snapCursor() {
+    rulers_.snapCursor();
 }

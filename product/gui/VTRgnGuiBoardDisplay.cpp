@@ -617,8 +617,7 @@ void VTRgnGuiBoard::onDataUpdated(engine::RefObject*) {
     }
     if (cleared) {
         clearCongratulations();
-        panesFreeze_ = false;
-        rulersState_ = 0;
+        rulers_.restoreStates(0, false);
         topPaneUserScale_ = 1;
         leftPaneUserScale_ = 1;
         updateLayersDisplay();

@@ -141,10 +141,10 @@ void VTRgnGuiBoard::initializeLayersGui() {
     gridLinePointCount_ = static_cast<unsigned>(gridLinePoints_.size());
     framePoints_ = g.framePoints();
     layOutPaneBackgrounds();
-    layOutMasks();
+    rulers_.layOutMasks();
     layOutCrops();
     buildClueSprites();
-    configureRulers();
+    rulers_.configureRulers();
     updateRulersIntersectionRect();
     createCompletedLineMarkers();
     updateLayersDisplay();
@@ -218,20 +218,6 @@ void VTRgnGuiBoard::layOutPaneBackgrounds() {
     setUp(topPaneNode_->getChildByTag(kPaneBackgroundTag), w, across, true);
     setUp(leftPaneNode_->getChildByTag(kPaneFillTag), -(across + fillExtra), -h, false);
     setUp(topPaneNode_->getChildByTag(kPaneFillTag), w, across + fillExtra, false);
-}
-
-void VTRgnGuiBoard::layOutMasks() {
-    const float w = gridWidth();
-    const float h = gridHeight();
-    const float half = cellSize() / 2;
-    leftPaneMask_->setFrame(Rect(-paneSpacing() - cluesExtent(), -h, cluesExtent(), h));
-    leftPaneMask_->setIsRows(true);
-    leftPaneMask_->setMargin(half);
-    leftPaneMask_->setCenter(-h / 2);
-    topPaneMask_->setFrame(Rect(0, paneSpacing(), w, cluesExtent()));
-    topPaneMask_->setIsRows(false);
-    topPaneMask_->setMargin(half);
-    topPaneMask_->setCenter(w / 2);
 }
 
 void VTRgnGuiBoard::layOutCrops() {
@@ -343,7 +329,7 @@ void VTRgnGuiBoard::repositionPanes() {
     scaleClueSprites();
     placeBackdrops();
     narrowCrops();
-    layOutRulerFrames();
+    rulers_.layOutRulerFrames();
 }
 
 // The row clues stay at least boardMargin from the window's left edge.
@@ -433,7 +419,7 @@ void VTRgnGuiBoard::placeBackdrops() {
     corner->setPosition(Point(topLeft.x, ty + 0.5f));
     corner->setContentSize(Size(lx - topLeft.x - 0.5f, topLeft.y - ty - 0.5f));
     corner->setVisible(true);
-    const float w = backdropStripWidth();
+    const float w = geometry().backdropStripWidth();
     const bool strips = rulersState() != 0 || precisionCursor();
     right->setContentSize(Size(w, right->getContentSize().height));
     right->setPosition(Point(bottomRight.x - w, 0));
@@ -466,7 +452,7 @@ void VTRgnGuiBoard::narrowCrops() {
     topCrop->setContentSize(Size(r.size.width, topCrop->getContentSize().height));
     gridCrop->setPosition(r.origin);
     gridCrop->setContentSize(r.size);
-    const float w = backdropStripWidth();
+    const float w = geometry().backdropStripWidth();
     if (rowCrop) {
         rowCrop->setPosition(r.origin);
         rowCrop->setContentSize(Size(r.size.width + w, r.size.height));
@@ -595,7 +581,7 @@ Point VTRgnGuiBoard::getHintCenterByIndex(int hintIndex) const {
 }
 
 Point VTRgnGuiBoard::getCursorCenterAt(const Point& point) const {
-    if (cursor_ == boardCursor_.get() || isPointOnMainBoardOnly(point)) {
+    if (rulers_.isBoardCursorInUse() || isPointOnMainBoardOnly(point)) {
         return getCellCenterAt(point);
     }
     return getHintCenterAt(point);
@@ -603,6 +589,10 @@ Point VTRgnGuiBoard::getCursorCenterAt(const Point& point) const {
 
 Point VTRgnGuiBoard::getCursorCenterByPosition(const VTGenModelPosition* position) const {
     return geometry().getCursorCenterByPosition(cellOf(position));
+}
+
+Point VTRgnGuiBoard::getCursorDelta(const Point& point) const {
+    return point - getCursorBoardPoint();
 }
 
 // Drawing.
