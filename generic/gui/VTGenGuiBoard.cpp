@@ -436,14 +436,19 @@ void VTGenGuiBoard::cancelTrackedTouches() {
 
 void VTGenGuiBoard::onClosing(engine::RefObject*) {
     cancelTrackedTouches();
-    if (getNumberOfRunningActions() > 0) {
-        zoom(getMinZoom(), Point::zero());
-    }
+    finishAnimations();
     stopAllActions();
     unscheduleAllSelectors();
     VTDirector::shared()->pauseDirector();
     if (!modelBoard_->getIsCleared()) {
         saveGuiDataToXML();
+    }
+}
+
+// The board's only animation is the zoom out of a solved puzzle.
+void VTGenGuiBoard::finishAnimations() {
+    if (getNumberOfRunningActions() > 0) {
+        zoom(getMinZoom(), Point::zero());
     }
 }
 

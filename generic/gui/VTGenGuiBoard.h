@@ -123,6 +123,8 @@ public:
 
 protected:
     bool isPuzzleSolved() const;
+    // Closing stops every action: the board first takes the place its animation was heading for.
+    virtual void finishAnimations();
     // Moves the board to the position a pan settled on: animated into the action list when one is
     // given (0.5 s solved, 0.2 s otherwise), else at once.
     void moveBoard(const engine::Point& target, engine::ObjectArray* actions);

@@ -288,6 +288,9 @@ public:
     // colour otherwise. Every palette lookup of the view goes through here.
     engine::Color3B colorForValue(int value) const;
 
+protected:
+    void finishAnimations() override;
+
 private:
     static constexpr int kCellSize = 32;
 
@@ -371,6 +374,7 @@ private:
     void createCompletedLineMarkers();
     void hideErrors();
     void startSolvedAnimation();
+    void showSolvedPicture();
     void forEachFadingSprite(const std::function<void(engine::ImageNode*)>& apply) const;
     void showSolvedBatches(bool visible, const engine::Point& origin);
     std::optional<int> regionIdOf(int cellIndex) const;

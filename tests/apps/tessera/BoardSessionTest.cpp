@@ -1,0 +1,96 @@
+// Whole sessions of the board through `tessera run` and `tessera render`, one for each situation
+// where a player met a fault: the script plays it and the test reads back the state and, where
+// the fault shows, the picture.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/base/Point.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Image.h"
+#include "tests/apps/tessera/RunSession.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TesseraProgram.h"
+
+using engine::Image;
+using engine::Pixel;
+using engine::RefPtr;
+using nlohmann::json;
+using run_tests::kDirectTaps;
+using testing_support::ProgramRun;
+using testing_support::runTessera;
+using testing_support::sourcePath;
+using testing_support::writeFile;
+
+namespace {
+
+constexpr const char* kHeart = "puzzles/01-heart";
+constexpr const char* kToadstool = "puzzles/03-toadstool";
+constexpr int kCellSize = 32;
+// The family's background colour, which the window shows around the board.
+constexpr Pixel kBackground{0xED, 0xD9, 0xE4, 0xFF};
+
+class BoardSessionTest : public run_tests::RunSession {
+protected:
+    RefPtr<Image> picture(const std::string& name) const {
+        return RefPtr<Image>(Image::createWithPngFile(dir.file(name)));
+    }
+
+    // Where a cell's centre is in window pixels (origin top-left) as a state places the board,
+    // for a puzzle with one clue per line: the grid's top-left corner lies at (57, H + 43).
+    static engine::Point windowPointOfCell(const json& state, int rows, int row, int col,
+                                           int windowHeight) {
+        const float scale = state["scale"];
+        const float x = state["position"][0].get<float>() +
+                        (57 + static_cast<float>(col * kCellSize + kCellSize / 2)) * scale;
+        const float y = state["position"][1].get<float>() +
+                        static_cast<float>((rows - row) * kCellSize + 43 - kCellSize / 2) * scale;
+        return engine::Point(x, static_cast<float>(windowHeight) - y);
+    }
+
+    // Every cell of the heart's red regions, tapped until the last one solves it.
+    static std::string heartSolvedByTaps() {
+        return std::string(kDirectTaps) + tapsForColour(kHeart, 1);
+    }
+
+    static size_t differingPixels(const Image& a, const Image& b) {
+        if (a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight()) {
+            return static_cast<size_t>(a.getWidth()) * static_cast<size_t>(a.getHeight());
+        }
+        size_t differing = 0;
+        for (int y = 0; y < a.getHeight(); ++y) {
+            for (int x = 0; x < a.getWidth(); ++x) {
+                differing += a.getPixel(x, y) != b.getPixel(x, y) ? 1 : 0;
+            }
+        }
+        return differing;
+    }
+};
+
+}  // namespace
+
+// Going to the background a few frames into the solved animation ends it where it was heading:
+// the same picture and overlay as when it runs its course.
+TEST_F(BoardSessionTest, ClosingDuringTheSolvedAnimationEndsItWithTheOverlay) {
+    // The last tap solves the puzzle; its wait would let the animation end.
+    std::string solving = heartSolvedByTaps();
+    solving.erase(solving.rfind("wait 0.4\n"));
+    const json interrupted = lastState(run(solving +
+                                               "frames 6\nhost background\nhost foreground\n"
+                                               "frames 2\nstate\nscreenshot " +
+                                               dir.file("interrupted.png") + "\n",
+                                           {kHeart}));
+    std::filesystem::remove_all(dir.file("data"));
+    const json finished = lastState(
+        run(solving + "wait 3\nstate\nscreenshot " + dir.file("finished.png") + "\n", {kHeart}));
+    EXPECT_EQ(interrupted["congratulations"], true);
+    EXPECT_EQ(finished["congratulations"], true);
+    EXPECT_NEAR(interrupted["scale"].get<double>(), finished["scale"].get<double>(), 1e-3);
+    RefPtr<Image> a = picture("interrupted.png");
+    RefPtr<Image> b = picture("finished.png");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(differingPixels(*a, *b), 0u);
+}
