@@ -412,8 +412,10 @@ std::array<Point, 32> VTRgnGuiBoardGeometry::framePoints() const {
 // Pan limits.
 
 Point VTRgnGuiBoardGeometry::limitPan(const Point& position, float scale, float margin) const {
+    const Size& win = placement_.window;
+    const float inset = placement_.coveredInset;
     return limitPanPosition(position, getBoardSize() * scale,
-                            Rect(Point::zero(), placement_.window), margin);
+                            Rect(0, inset, win.width, win.height - inset), margin);
 }
 
 Point VTRgnGuiBoardGeometry::limitBySqueezedPanes(const Point& position, float scale,

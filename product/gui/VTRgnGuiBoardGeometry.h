@@ -148,7 +148,8 @@ public:
     std::array<engine::Point, 32> framePoints() const;
 
     // The position (window points) nearest the one asked for at which a playing board at the
-    // scale stays within margin of the window.
+    // scale stays within margin of the window above the covered bottom, so that what the
+    // visible bounds leave out can be panned into view.
     engine::Point limitPan(const engine::Point& position, float scale, float margin) const;
     // A frozen pane squeezed narrower than its cells holds the board where the pane still reaches
     // margin from the window's edge.

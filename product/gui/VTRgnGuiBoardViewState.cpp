@@ -160,9 +160,9 @@ void VTRgnGuiBoard::resetGuiData() {
     topPaneUserScale_ = 1;
     leftPaneUserScale_ = 1;
     VTGenGuiBoard::resetGuiData();
+    // The host's bottom inset is a fact of its window, not of the puzzle's progress: it stays.
     selectedColorIndex_ = 1;
     rulers_.restoreStates(0, false);
-    bottomInset_ = 0;
 }
 
 // Preferences.

@@ -70,6 +70,11 @@ protected:
     }
 };
 
+// The palette's red, under the rulers' translucent band or not.
+bool isRed(const Pixel& pixel) {
+    return pixel.r > 150 && pixel.r > 2 * pixel.g && pixel.r > 2 * pixel.b;
+}
+
 }  // namespace
 
 // Going to the background a few frames into the solved animation ends it where it was heading:
@@ -93,4 +98,35 @@ TEST_F(BoardSessionTest, ClosingDuringTheSolvedAnimationEndsItWithTheOverlay) {
     RefPtr<Image> b = picture("finished.png");
     ASSERT_TRUE(a && b);
     EXPECT_EQ(differingPixels(*a, *b), 0u);
+}
+
+// Zoomed in and pushed up as far as the board goes, the rows the host's bottom bar would cover
+// come into view above it, with frozen panes (whose counters' strip lies above the bar) or not.
+TEST_F(BoardSessionTest, WithABottomInsetTheBottomRowsCanBePannedIntoView) {
+    for (const char* freeze : {"0", "1"}) {
+        SCOPED_TRACE(freeze);
+        const json state =
+            lastState(run(std::string(kDirectTaps) + "host inset 200\nhost freeze " + freeze +
+                              "\nhost rulers 1\npinch 3\nframes 10\n"
+                              "pan 0 -3000\nframes 10\ntap 24 10\nwait 1\n"
+                              "state\nscreenshot " +
+                              dir.file("bottom.png") + "\n",
+                          {kToadstool}, "720x1280"));
+        EXPECT_EQ(state["cells"][24][10], 1) << "the tap reached the last row";
+        RefPtr<Image> image = picture("bottom.png");
+        ASSERT_TRUE(image);
+        const engine::Point centre = windowPointOfCell(state, 25, 24, 10, image->getHeight());
+        EXPECT_LT(centre.y, image->getHeight() - 200) << "above the bar";
+        const Pixel cell = image->getPixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+        EXPECT_TRUE(isRed(cell)) << int(cell.r) << "," << int(cell.g) << "," << int(cell.b);
+    }
+}
+
+TEST_F(BoardSessionTest, RestartKeepsTheHostsBottomInset) {
+    const json state =
+        lastState(run(std::string(kDirectTaps) + "host inset 200\ntap 3 3\nwait 1\nhost restart\n"
+                                                 "frames 3\nstate\n",
+                      {kToadstool}));
+    EXPECT_EQ(state["bottomInset"], 200);
+    EXPECT_EQ(state["cells"][3][3], -1);
 }

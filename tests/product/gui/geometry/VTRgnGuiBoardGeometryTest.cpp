@@ -167,6 +167,12 @@ TEST(BoardGeometry, PanKeepsTheBoardWithinTheMargin) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(g.limitPan(c.asked, c.scale, kMargin), c.limited);
     }
+    // With the bottom 100 points covered by the host, the board's bottom edge may come the margin
+    // above the covered part.
+    Geometry::Placement covered = plainPlacement(threeByFour());
+    covered.coveredInset = 100;
+    EXPECT_EQ(Geometry(threeByFour(), covered).limitPan(Point(100, 1000), 3, kMargin),
+              Point(kMargin, 100 + kMargin));
 }
 
 // A frozen pane squeezed while zooming holds the board where the pane still reaches the margin.
