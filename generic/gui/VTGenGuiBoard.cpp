@@ -5,6 +5,7 @@
 
 #include "engine/base/FormatString.h"
 #include "engine/core/FileStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefaults.h"
 #include "engine/scene/MoveAnimation.h"
@@ -357,12 +358,32 @@ void VTGenGuiBoard::loadGuiData(const pugi::xml_node& root) {
         pan(stored, nullptr);
     }
     pugi::xml_node cursor = root.child("Cursor");
-    const int row = cursor.attribute("row").as_int((rows - 1) / 2);
-    const int col = cursor.attribute("col").as_int(cols / 2 - 1);
+    const int row = clampedRow(cursor.attribute("row").as_int((rows - 1) / 2));
+    const int col = clampedCol(cursor.attribute("col").as_int(cols / 2 - 1));
     if (cursor_) {
         cursor_->setPosition(getCellCenterByPosition(VTGenModelPosition::create(row, col)));
     }
     refreshCursorLocation(Point::zero());
+}
+
+// Stored cells stay on the grid: a hand-edited or foreign document must not send the cursor off
+// the board.
+int VTGenGuiBoard::clampedRow(int row) const {
+    return clampedLine(row, 0, modelBoard_->getRowsCount() - 1, "row");
+}
+
+int VTGenGuiBoard::clampedCol(int col) const {
+    return clampedLine(col, 0, modelBoard_->getColsCount() - 1, "column");
+}
+
+int VTGenGuiBoard::clampedLine(int line, int first, int last, const char* what) const {
+    const int clamped = std::min(std::max(line, first), last);
+    if (clamped != line) {
+        engine::log(engine::LogPriority::Warn, VTAppUtils::getLogTag(),
+                    "VTGenGuiBoard: %s %s %d is off the board; %d taken", kViewStateFileName, what,
+                    line, clamped);
+    }
+    return clamped;
 }
 
 void VTGenGuiBoard::resetGuiData() {

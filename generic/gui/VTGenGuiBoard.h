@@ -125,6 +125,10 @@ protected:
     bool isPuzzleSolved() const;
     // Closing stops every action: the board first takes the place its animation was heading for.
     virtual void finishAnimations();
+    // A row or column read from the view state, brought onto the grid (logged when it was off).
+    virtual int clampedRow(int row) const;
+    virtual int clampedCol(int col) const;
+    int clampedLine(int line, int first, int last, const char* what) const;
     // Moves the board to the position a pan settled on: animated into the action list when one is
     // given (0.5 s solved, 0.2 s otherwise), else at once.
     void moveBoard(const engine::Point& target, engine::ObjectArray* actions);

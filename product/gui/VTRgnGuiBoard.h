@@ -290,6 +290,8 @@ public:
 
 protected:
     void finishAnimations() override;
+    int clampedRow(int row) const override;
+    int clampedCol(int col) const override;
 
 private:
     static constexpr int kCellSize = 32;
@@ -383,8 +385,6 @@ private:
     // View state (VTRgnGuiBoardViewState.cpp).
     VTGenModelPosition* readRulersCell(const pugi::xml_node& root) const;
     void readCursor(const pugi::xml_node& root, const VTGenModelPosition* rulersCell);
-    int clampedRow(int row) const;
-    int clampedCol(int col) const;
 
     int paneSpacing_ = 8;
     int counterSpacing_ = 8;

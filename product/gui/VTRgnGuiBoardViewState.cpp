@@ -85,21 +85,11 @@ void VTRgnGuiBoard::saveGuiData(pugi::xml_node& root) {
 // must not send the cursor or the rulers far off the board.
 
 int VTRgnGuiBoard::clampedRow(int row) const {
-    const int clamped = std::min(std::max(row, -cluesCount()), rowsCount() - 1);
-    if (clamped != row) {
-        engine::log(engine::LogPriority::Warn, VTAppUtils::getLogTag(),
-                    "VTRgnGuiBoard: gui.xml row %d is off the board; %d taken", row, clamped);
-    }
-    return clamped;
+    return clampedLine(row, -cluesCount(), rowsCount() - 1, "row");
 }
 
 int VTRgnGuiBoard::clampedCol(int col) const {
-    const int clamped = std::min(std::max(col, -cluesCount()), colsCount() - 1);
-    if (clamped != col) {
-        engine::log(engine::LogPriority::Warn, VTAppUtils::getLogTag(),
-                    "VTRgnGuiBoard: gui.xml column %d is off the board; %d taken", col, clamped);
-    }
-    return clamped;
+    return clampedLine(col, -cluesCount(), colsCount() - 1, "column");
 }
 
 // Documents written before the rulers' snap position existed keep the crossing as

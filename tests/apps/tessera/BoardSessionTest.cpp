@@ -130,3 +130,25 @@ TEST_F(BoardSessionTest, RestartKeepsTheHostsBottomInset) {
     EXPECT_EQ(state["bottomInset"], 200);
     EXPECT_EQ(state["cells"][3][3], -1);
 }
+
+// A view state whose cursor lies far off the board brings it back to the nearest cell or clue,
+// where the precision cursor paints again.
+TEST_F(BoardSessionTest, AStoredCursorOffTheBoardComesBackToTheBoardAndItsClues) {
+    struct Case {
+        const char* stored;
+        json cursor;
+        int paintedAtCursor;
+    };
+    for (const Case& c : {Case{R"(row="999" col="-999")", json::array({7, -1}), -1},
+                          Case{R"(row="999" col="3")", json::array({7, 3}), 1}}) {
+        SCOPED_TRACE(c.stored);
+        writeFile(dir.file("data/tessera/puzzles/RGN000/RGN00001/gui.xml"),
+                  std::string("<gui><Cursor ") + c.stored + "/></gui>");
+        const run_tests::Output output = parse(
+            run("set CursorTipWasShown true\nframes 3\nstate\ntap 0 0\nwait 1\nstate\n", {kHeart}));
+        ASSERT_EQ(output.states.size(), 2u);
+        EXPECT_EQ(output.states[0]["cursor"], c.cursor);
+        EXPECT_EQ(output.states[1]["cells"][7][3], c.paintedAtCursor);
+        std::filesystem::remove_all(dir.file("data"));
+    }
+}
