@@ -34,7 +34,8 @@ namespace {
 constexpr int kBoardNodeZ = 111;
 constexpr int kTopPaneZ = 333;
 constexpr int kLeftPaneZ = 222;
-constexpr int kBackdropZ = 444;
+// Over the grid and under the rulers, whose counters the strips keep readable.
+constexpr int kBackdropZ = 115;
 constexpr int kRulersZ = 116;
 constexpr int kCursorMarkerZ = 555;
 constexpr int kCornerBackdropZ = 10;
@@ -271,8 +272,9 @@ void VTRgnGuiBoard::createDrawNodes() {
     topPaneNode_->setContentSize(board);
     leftPaneNode_.reset(makeDrawNode(Point(0, 0), Point(0, 0), kLeftPaneZ, kLeftPaneTag));
 
+    // Each backdrop layer shows itself while it is placed: what is hidden neither draws nor takes
+    // touches nor narrows the view.
     paneBackdropNode_.reset(SceneNode::create());
-    paneBackdropNode_->setVisible(false);
     addChild(paneBackdropNode_.get(), kBackdropZ, kBackdropTag);
     rulersNode_.reset(SceneNode::create());
     addChild(rulersNode_.get(), kRulersZ, kRulersTag);

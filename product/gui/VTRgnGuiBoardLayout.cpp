@@ -101,7 +101,7 @@ Geometry VTRgnGuiBoard::geometry(const Size& win) const {
         paletteColorCount() >= kManyColours ? static_cast<float>(bottomInset_) : 0;
     placement.solved = isSolved();
     placement.panesFreeze = getPanesFreeze();
-    if (paneBackdropNode_) {
+    if (paneBackdropNode_ && paneBackdropNode_->isVisible()) {
         for (SceneNode* layer : paneBackdropNode_->getChildren()) {
             if (!layer->isVisible()) {
                 continue;
