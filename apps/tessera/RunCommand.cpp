@@ -30,6 +30,8 @@ constexpr double kTapSeconds = 0.05;
 constexpr int kDefaultSteps = 10;
 constexpr float kPanFingerOffset = 40;
 constexpr float kPinchFingerOffset = 100;
+// Far longer than a board takes to lay itself out (the frame after it is shown).
+constexpr double kLayoutWaitSeconds = 2;
 
 using Reason = std::optional<std::string>;
 
@@ -120,12 +122,22 @@ private:
         }
     }
 
+    // A touch addressed to a cell needs the board's layout: before it, frames run until the
+    // board has laid itself out, so that the touch lands where the cell then is.
+    void waitForLayout() {
+        for (double waited = 0; !session_.board() && waited < kLayoutWaitSeconds;
+             waited += session_.getFrameInterval()) {
+            step(session_.getFrameInterval());
+        }
+    }
+
     std::optional<Point> cellPoint(const ScriptLine& line, size_t first, std::string* reason) {
         auto row = line.integer(first), col = line.integer(first + 1);
         if (!row || !col) {
             *reason = "expects a row and a column";
             return std::nullopt;
         }
+        waitForLayout();
         auto point = session_.windowPointOfCell(*row, *col);
         if (!point) {
             *reason = "no board is shown";
@@ -306,6 +318,8 @@ private:
         } else {
             return "expects true, false or a number";
         }
+        // Kept as the window player keeps them: the next run starts with these settings.
+        defaults.flush();
         return std::nullopt;
     }
 

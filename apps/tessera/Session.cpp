@@ -102,7 +102,8 @@ void Session::switchPuzzle(int index) {
 }
 
 VTRgnGuiBoard* Session::board() const {
-    return engine::as<VTRgnGuiBoard>(HostBridge::guiBoardSceneBoard());
+    auto* shown = engine::as<VTRgnGuiBoard>(HostBridge::guiBoardSceneBoard());
+    return shown && shown->getIsLaidOut() ? shown : nullptr;
 }
 
 Point Session::windowCentre() const {

@@ -416,6 +416,7 @@ void VTGenGuiBoard::initializeGui() {
     showCongratulationsWhenZoomedOut();
     setVisible(true);
     setTouchEnabled(true);
+    isLaidOut_ = true;
     NotificationCenter::shared().postNotification(NOTIFY_SYSTEM_PUZZLE_LOADED, this);
 }
 

@@ -110,6 +110,8 @@ public:
     void alertCursorTip();
 
     bool isShowingCongratulations() const { return findCongratulations() != nullptr; }
+    // initializeGui has run: the board is laid out, shown and takes touches.
+    bool getIsLaidOut() const { return isLaidOut_; }
     VTGenGuiCursor* getCursor() const { return cursor_.get(); }
     void setCursor(VTGenGuiCursor* cursor) { cursor_.reset(cursor); }
     const engine::Rect& getCursorBounds() const { return cursorBounds_; }
@@ -159,6 +161,7 @@ private:
     void cancelTrackedTouches();
     void buildCongratulations(VTGenPuzzle* puzzle);
 
+    bool isLaidOut_ = false;
     // Touches the default touch handling tracks.
     engine::RefPtr<engine::ObjectArray> trackedTouches_;
 };

@@ -152,3 +152,19 @@ TEST_F(BoardSessionTest, AStoredCursorOffTheBoardComesBackToTheBoardAndItsClues)
         std::filesystem::remove_all(dir.file("data"));
     }
 }
+
+// The touch waits for the layout it needs instead of landing on a board not laid out yet.
+TEST_F(BoardSessionTest, ATapBeforeTheFirstLayoutPaintsTheCellTapped) {
+    const json state = lastState(run(
+        "set Settings-PrecisionCursor false\nhost settings\ntap 3 3\nframes 2\nstate\n", {kHeart}));
+    EXPECT_EQ(state["cells"][3][3], 1);
+}
+
+// The next run starts with the settings of this one: taps paint the cell tapped, not the
+// precision cursor's.
+TEST_F(BoardSessionTest, SettingsOfARunAreKeptForTheNext) {
+    ASSERT_EQ(run("set Settings-PrecisionCursor false\nhost settings\n", {kHeart}).status, 0);
+    const json state = lastState(run("tap 1 1\nframes 2\nstate\n", {kHeart}));
+    EXPECT_EQ(state["cells"][1][1], 1);
+    EXPECT_EQ(state["cells"][3][3], -1) << "the cell under the precision cursor";
+}
