@@ -38,6 +38,8 @@ constexpr float kZoomedOutTolerance = 0.001f;
 constexpr float kSolvedMaxZoomShare = 0.5f;
 constexpr const char* kCursorTipShownKey = "CursorTipWasShown";
 constexpr const char* kShowTimeKey = "Settings-ShowTime";
+// The window the view state was written in, so that another window can fit it.
+constexpr const char* kWindowElement = "Window";
 
 // A stored number that is not finite takes the default instead of reaching the node.
 float finiteOr(float value, float fallback) {
@@ -320,6 +322,10 @@ void VTGenGuiBoard::saveGuiData(pugi::xml_node& root) {
     pugi::xml_node position = root.append_child("Position");
     position.append_attribute("x") = static_cast<double>(getPositionX());
     position.append_attribute("y") = static_cast<double>(getPositionY());
+    const Size win = getWinSize();
+    pugi::xml_node window = root.append_child(kWindowElement);
+    window.append_attribute("width") = static_cast<double>(win.width);
+    window.append_attribute("height") = static_cast<double>(win.height);
     pugi::xml_node cursor = root.append_child("Cursor");
     if (cursor_) {
         VTGenModelPosition* cell = getCursorPositionAt(cursor_->getPosition());
@@ -346,16 +352,7 @@ void VTGenGuiBoard::loadGuiData(const pugi::xml_node& root) {
     if (modelBoard_->getIsSolved() || modelBoard_->getIsCleared()) {
         zoom(modelBoard_->getIsSolved() ? getMinZoom() : getInitialZoom(), Point::zero());
     } else {
-        const float initial = getInitialZoom();
-        float scale = finiteOr(root.child("Scale").attribute("value").as_float(initial), initial);
-        if (scale <= 0) {
-            scale = initial;
-        }
-        pugi::xml_node position = root.child("Position");
-        const Point stored(finiteOr(position.attribute("x").as_float(0), 0),
-                           finiteOr(position.attribute("y").as_float(0), 0));
-        zoom(scale, Point::zero());
-        pan(stored, nullptr);
+        loadZoomAndPosition(root);
     }
     pugi::xml_node cursor = root.child("Cursor");
     const int row = clampedRow(cursor.attribute("row").as_int((rows - 1) / 2));
@@ -364,6 +361,31 @@ void VTGenGuiBoard::loadGuiData(const pugi::xml_node& root) {
         cursor_->setPosition(getCellCenterByPosition(VTGenModelPosition::create(row, col)));
     }
     refreshCursorLocation(Point::zero());
+}
+
+// A view state written in another window is applied there first and then fitted into this one,
+// as a rotation fits the board: a board that filled the other window fills this one.
+void VTGenGuiBoard::loadZoomAndPosition(const pugi::xml_node& root) {
+    const Size win = getWinSize();
+    pugi::xml_node window = root.child(kWindowElement);
+    const Size stored(window.attribute("width").as_float(win.width),
+                      window.attribute("height").as_float(win.height));
+    const bool storedUsable = std::isfinite(stored.width) && std::isfinite(stored.height) &&
+                              stored.width >= 1 && stored.height >= 1;
+    const Size written = storedUsable ? stored : win;
+    const float initial = getInitialZoomForWinSize(written);
+    float scale = finiteOr(root.child("Scale").attribute("value").as_float(initial), initial);
+    if (scale <= 0) {
+        scale = initial;
+    }
+    pugi::xml_node position = root.child("Position");
+    const Point saved(finiteOr(position.attribute("x").as_float(0), 0),
+                      finiteOr(position.attribute("y").as_float(0), 0));
+    zoom(scale, Point::zero(), nullptr, written);
+    pan(saved, nullptr, getScale(), written);
+    if (written != win) {
+        rotateBoardToOrientation();
+    }
 }
 
 // Stored cells stay on the grid: a hand-edited or foreign document must not send the cursor off

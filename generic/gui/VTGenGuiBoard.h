@@ -157,6 +157,7 @@ protected:
 
 private:
     void registerObservers();
+    void loadZoomAndPosition(const pugi::xml_node& root);
     void showCongratulationsWhenZoomedOut();
     void cancelTrackedTouches();
     void buildCongratulations(VTGenPuzzle* puzzle);

@@ -168,3 +168,23 @@ TEST_F(BoardSessionTest, SettingsOfARunAreKeptForTheNext) {
     EXPECT_EQ(state["cells"][1][1], 1);
     EXPECT_EQ(state["cells"][3][3], -1) << "the cell under the precision cursor";
 }
+
+// The picture shows the window's background, and a view state written at another window size is
+// fitted into this one as a rotation fits the board: the same picture as a first render.
+TEST_F(BoardSessionTest, RenderShowsTheBackgroundAndFitsAViewStateFromAnotherWindow) {
+    auto render = [this](const std::string& data, const std::string& size,
+                         const std::string& output) {
+        return runTessera({"render", "--data", dir.file(data), "--size", size, "-o",
+                           dir.file(output), sourcePath(kToadstool)})
+            .status;
+    };
+    ASSERT_EQ(render("data", "720x1280", "large.png"), 0);
+    ASSERT_EQ(render("data", "480x800", "after.png"), 0);
+    ASSERT_EQ(render("fresh", "480x800", "first.png"), 0);
+    RefPtr<Image> after = picture("after.png");
+    RefPtr<Image> first = picture("first.png");
+    ASSERT_TRUE(after && first);
+    EXPECT_EQ(first->getPixel(2, 2), kBackground);
+    // The square cursor may land a fraction of a point apart.
+    EXPECT_LT(differingPixels(*after, *first), 10u);
+}
