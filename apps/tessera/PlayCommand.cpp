@@ -294,6 +294,10 @@ int play(PlayOptions play) {
     if (options.puzzles.empty()) {
         options.puzzles = bundledPuzzles();
     }
+    if (auto error = frameSizeError(options.width, options.height)) {
+        std::cerr << "tessera play: " << *error << std::endl;
+        return 1;
+    }
     auto window = engine::WindowSurface::create(
         kTitle,
         engine::Size(static_cast<float>(options.width), static_cast<float>(options.height)));

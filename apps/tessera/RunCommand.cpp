@@ -280,6 +280,9 @@ private:
             if (count != 2 || !width || !height || *width < 1 || *height < 1) {
                 return "host rotate expects a width and a height";
             }
+            if (auto error = frameSizeError(*width, *height)) {
+                return "host rotate: " + *error;
+            }
             session_.environment().host().setWindowSize(*width, *height);
             rendererRotate(*width, *height);
             return std::nullopt;
@@ -355,6 +358,10 @@ int run(const RunOptions& options) {
     if (!lines) {
         std::cerr << "cannot read the script " << options.scriptPath << std::endl;
         return kBadScript;
+    }
+    if (auto error = frameSizeError(options.session.width, options.session.height)) {
+        std::cout << json{{"error", *error}}.dump() << std::endl;
+        return kNoPuzzle;
     }
     auto surface = engine::HeadlessSurface::create(engine::Size(
         static_cast<float>(options.session.width), static_cast<float>(options.session.height)));

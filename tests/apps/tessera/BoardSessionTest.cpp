@@ -188,3 +188,15 @@ TEST_F(BoardSessionTest, RenderShowsTheBackgroundAndFitsAViewStateFromAnotherWin
     // The square cursor may land a fraction of a point apart.
     EXPECT_LT(differingPixels(*after, *first), 10u);
 }
+
+TEST_F(BoardSessionTest, SizesNoSurfaceCanHaveAreRefusedBeforeDrawing) {
+    for (const char* size : {"20000x20000", "99999x99999"}) {
+        SCOPED_TRACE(size);
+        const ProgramRun result = runTessera({"render", "--data", dir.file("data"), "--size", size,
+                                              "-o", dir.file("big.png"), sourcePath(kHeart)});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.output.find("larger than a surface can be"), std::string::npos)
+            << result.output;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("big.png")));
+    }
+}
