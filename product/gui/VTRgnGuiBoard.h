@@ -204,6 +204,10 @@ public:
     bool initPressGesture(const engine::Point& point);
     bool updateTapGesture(const engine::Point& point);
     bool updateDragGesture(const engine::Point&) { return false; }
+    // Keyboard play, with the precision cursor: move it by cells (rows downwards), as a drag does,
+    // and tap the cell under it, as a tap does.
+    void moveCursorBy(int cols, int rows);
+    void tapCursorCell();
     void completeGesture(const engine::Point& point);
     void updateCellDrag(int index);
 
@@ -348,6 +352,9 @@ private:
     // Gestures (VTRgnGuiBoardGestures.cpp).
     void restartTapCycle();
     bool tapOnPane(const engine::Point& point, const engine::Point& cursor);
+    // A tap at the board point, on the cell or clue given; what onTapGesture does after the
+    // cursor tip.
+    void tapAt(const engine::Point& point, VTGenModelPosition* position);
     bool canPaintAt(const engine::Point& point, const VTGenModelPosition* position) const;
     bool beginLineDrag(const engine::Point& start);
     void grabRuler(const engine::Point& point, const engine::Point& location);

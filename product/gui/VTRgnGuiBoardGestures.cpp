@@ -242,23 +242,49 @@ void VTRgnGuiBoard::onTapGesture(VTGenGuiGestureState, const Point& location) {
     const Point t = precisionCursor() ? c : touchStartPoint_.value_or(p);
     RefPtr<VTGenModelPosition> position(precisionCursor() ? getCursorPosition()
                                                           : getCursorPositionAt(t));
+    tapAt(t, position.get());
+}
+
+void VTRgnGuiBoard::tapAt(const Point& t, VTGenModelPosition* position) {
+    const Point c = getCursorBoardPoint();
     if (!getBoardVisibleBounds().containsPoint(t)) {
         return;
     }
     if (!precisionCursor() && tapOnPane(t, c)) {
         return;
     }
-    if (!canPaintAt(t, position.get())) {
+    if (!canPaintAt(t, position)) {
         return;
     }
     if (!precisionCursor() && !isPointOnLeftPane(t) && !isPointOnTopPane(t) && rulersState() != 2) {
         refreshCursorLocation(getCursorCenterAt(t) - c);
     } else {
-        rgnBoard()->setSelectedCell(position.get());
+        rgnBoard()->setSelectedCell(position);
     }
     updateTapGesture(t);
     completeGesture(t);
     lastTapTime_ = engine::Clock::current().now();
+}
+
+// Keyboard play: the precision cursor moved as a drag moves it, and its cell tapped as a finger's
+// tap with the precision cursor does; keys ask for no cursor tip.
+
+void VTRgnGuiBoard::moveCursorBy(int cols, int rows) {
+    if (isSolved() || !cursor_ || !precisionCursor()) {
+        return;
+    }
+    cursorBounds_ = dragCursorBounds();
+    const float cs = cellSize();
+    refreshCursorLocation(Point(static_cast<float>(cols) * cs, -static_cast<float>(rows) * cs));
+    completeGesture(getCursorBoardPoint());
+}
+
+void VTRgnGuiBoard::tapCursorCell() {
+    if (isSolved() || !cursor_ || !precisionCursor()) {
+        return;
+    }
+    RefPtr<VTGenModelPosition> position(getCursorPosition());
+    tapAt(getCursorBoardPoint(), position.get());
 }
 
 // Long press: acts as a tap once it fires.
