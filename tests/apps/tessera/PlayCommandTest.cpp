@@ -1,6 +1,6 @@
 // `tessera play` in a real window under Xvfb, played with the mouse and the keys as a person
 // would (play_keys.sh): painting and undo, the banners and the list of keys, the keys that ask
-// first and keyboard play. What the session left is read back from the window's
+// first, keyboard play and the colour bar. What the session left is read back from the window's
 // screenshots and, with `tessera run` on the same data folder, from the saved puzzle.
 #include <gtest/gtest.h>
 
@@ -195,4 +195,30 @@ TEST_F(PlayCommandTest, KeyboardPlayMovesTheSquareCursorAndPaints) {
     EXPECT_NE(testing_support::readFile(dir.file("data/UserDefaults.xml"))
                   .find("key=\"Settings-PrecisionCursor\" value=\"true\""),
               std::string::npos);
+}
+
+// The selected colour's swatch has a black ring and a white one round it: one stands out on any
+// colour. The key 2 moves them to the second swatch.
+TEST_F(PlayCommandTest, TheColourBarFramesTheSelectedSwatch) {
+    writeFile(dir.file("data/UserDefaults.xml"), kDirectTaps);
+    play("puzzles/03-toadstool",
+         {"shot", dir.file("first.png"), "key", "2", "shot", dir.file("second.png")});
+    // Three swatches 8 points apart, 8 points inside the bar's 72; 3 points of ring each, read
+    // above each swatch's middle.
+    const float side = (kWindowWidth - 8 * 4) / 3.0f;
+    auto ringsOf = [&](int swatch) {
+        const float middle = 8 + (side + 8) * static_cast<float>(swatch - 1) + side / 2;
+        const float top = kWindowHeight - 72 + 8;
+        return std::make_pair(engine::Point(middle, top - 1.5f), engine::Point(middle, top - 4.5f));
+    };
+    const RefPtr<Image> first = shot("first.png");
+    const RefPtr<Image> second = shot("second.png");
+    const auto [inner1, outer1] = ringsOf(1);
+    const auto [inner2, outer2] = ringsOf(2);
+    EXPECT_TRUE(isDark(pixel(*first, inner1)));
+    EXPECT_EQ(pixel(*first, outer1), (Pixel{255, 255, 255, 255}));
+    EXPECT_NE(pixel(*first, outer2), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(pixel(*second, outer2), (Pixel{255, 255, 255, 255}));
+    EXPECT_TRUE(isDark(pixel(*second, inner2)));
+    EXPECT_NE(pixel(*second, outer1), (Pixel{255, 255, 255, 255}));
 }
