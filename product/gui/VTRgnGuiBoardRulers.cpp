@@ -21,7 +21,6 @@ namespace {
 constexpr engine::Color3B kRulerColor = engine::Color3B::fromRgb(0xaf5689);
 constexpr engine::Color3B kEmptyCounterColor(166, 166, 166);
 constexpr float kRulerHitExpansion = 30;
-constexpr float kTolerance = 0.005f;
 // Stands for "no crossing": far outside every ruler (as a float it reads 123456792).
 constexpr float kNoCrossing = 123456790.0f;
 constexpr int kRowRulerZ = 116;
@@ -33,11 +32,6 @@ constexpr int kTopMaskZ = -3;
 constexpr int kCursorZ = 400;
 constexpr float kCounterMargin = 6;
 
-bool within(float value, float low, float high) {
-    const float clamped = std::min(high, std::max(low, value));
-    return std::fabs(clamped - value) < kTolerance;
-}
-
 Rect boundsOf(const Rect& a) {
     return Rect(std::min(a.getMinX(), a.getMaxX()), std::min(a.getMinY(), a.getMaxY()),
                 std::fabs(a.size.width), std::fabs(a.size.height));
@@ -46,6 +40,11 @@ Rect boundsOf(const Rect& a) {
 }  // namespace
 
 VTRgnGuiBoardRulers::VTRgnGuiBoardRulers(VTRgnGuiBoard& board) : board_(board) {}
+
+bool VTRgnGuiBoardRulers::within(float value, float low, float high) {
+    const float clamped = std::min(high, std::max(low, value));
+    return std::fabs(clamped - value) < kTolerance;
+}
 
 bool VTRgnGuiBoardRulers::hasRulers() const {
     return rowRuler_ && colRuler_ && leftPaneRuler_ && topPaneRuler_;

@@ -104,6 +104,11 @@ public:
     VTRgnSquareCursor* getTopPaneCursor() const { return topPaneCursor_.get(); }
 
 private:
+    // Points closer than this count as the same (float layout arithmetic rounds).
+    static constexpr float kTolerance = 0.005f;
+    // The value lies in [low, high], or less than the tolerance outside.
+    static bool within(float value, float low, float high);
+
     bool hasRulers() const;
     bool isSolved() const;
     VTRgnGuiBoardGeometry geometry() const;

@@ -14,18 +14,11 @@ using engine::RefPtr;
 
 namespace {
 
-constexpr float kTolerance = 0.005f;
-
-bool within(float value, float low, float high) {
-    const float clamped = std::min(high, std::max(low, value));
-    return std::fabs(clamped - value) < kTolerance;
-}
-
 // The dominant axis of a movement; magnitudes closer than the tolerance keep horizontal.
-bool isHorizontal(const Point& movement) {
+bool isHorizontal(const Point& movement, float tolerance) {
     const float dx = std::fabs(movement.x);
     const float dy = std::fabs(movement.y);
-    return dx > dy || std::fabs(dx - dy) < kTolerance;
+    return dx > dy || std::fabs(dx - dy) < tolerance;
 }
 
 }  // namespace
@@ -125,7 +118,7 @@ bool VTRgnGuiBoardRulers::axisBookkeeping(const Point& delta, const Point& curso
         } else {
             allowed = board_.rgnBoard()->getSelectedCell()->isEqualToPosition(crossingCell);
         }
-        if (allowed && isHorizontal(crossing - cursor + delta) != dragHorz_) {
+        if (allowed && isHorizontal(crossing - cursor + delta, kTolerance) != dragHorz_) {
             dragHorz_ = !dragHorz_;
             return true;
         }
@@ -139,7 +132,7 @@ bool VTRgnGuiBoardRulers::axisBookkeeping(const Point& delta, const Point& curso
         cursorDragOffset_ = Point::zero();
     } else if (lineDrag) {
         cursorDragOffset_ += delta;
-        dragHorz_ = isHorizontal(cursorDragOffset_);
+        dragHorz_ = isHorizontal(cursorDragOffset_, kTolerance);
     } else {
         cursorDragOffset_ = Point::zero();
     }

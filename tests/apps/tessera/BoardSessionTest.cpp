@@ -19,7 +19,9 @@ using engine::Image;
 using engine::Pixel;
 using engine::RefPtr;
 using nlohmann::json;
+using run_tests::isRed;
 using run_tests::kDirectTaps;
+using run_tests::windowPointOfCell;
 using testing_support::ProgramRun;
 using testing_support::runTessera;
 using testing_support::sourcePath;
@@ -29,7 +31,6 @@ namespace {
 
 constexpr const char* kHeart = "puzzles/01-heart";
 constexpr const char* kToadstool = "puzzles/03-toadstool";
-constexpr int kCellSize = 32;
 // The family's background colour, which the window shows around the board.
 constexpr Pixel kBackground{0xED, 0xD9, 0xE4, 0xFF};
 
@@ -37,18 +38,6 @@ class BoardSessionTest : public run_tests::RunSession {
 protected:
     RefPtr<Image> picture(const std::string& name) const {
         return RefPtr<Image>(Image::createWithPngFile(dir.file(name)));
-    }
-
-    // Where a cell's centre is in window pixels (origin top-left) as a state places the board,
-    // for a puzzle with one clue per line: the grid's top-left corner lies at (57, H + 43).
-    static engine::Point windowPointOfCell(const json& state, int rows, int row, int col,
-                                           int windowHeight) {
-        const float scale = state["scale"];
-        const float x = state["position"][0].get<float>() +
-                        (57 + static_cast<float>(col * kCellSize + kCellSize / 2)) * scale;
-        const float y = state["position"][1].get<float>() +
-                        static_cast<float>((rows - row) * kCellSize + 43 - kCellSize / 2) * scale;
-        return engine::Point(x, static_cast<float>(windowHeight) - y);
     }
 
     // Every cell of the heart's red regions, tapped until the last one solves it.
@@ -69,11 +58,6 @@ protected:
         return differing;
     }
 };
-
-// The palette's red, under the rulers' translucent band or not.
-bool isRed(const Pixel& pixel) {
-    return pixel.r > 150 && pixel.r > 2 * pixel.g && pixel.r > 2 * pixel.b;
-}
 
 }  // namespace
 

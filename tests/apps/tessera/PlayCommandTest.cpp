@@ -14,6 +14,7 @@
 #include "engine/base/Point.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
+#include "tests/apps/tessera/RunSession.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TesseraProgram.h"
 
@@ -21,6 +22,7 @@ using engine::Image;
 using engine::Pixel;
 using engine::RefPtr;
 using nlohmann::json;
+using run_tests::isRed;
 using testing_support::runTessera;
 using testing_support::sourcePath;
 using testing_support::TempDir;
@@ -28,13 +30,12 @@ using testing_support::writeFile;
 
 namespace {
 
-constexpr int kCellSize = 32;
 constexpr int kWindowWidth = 360;
 constexpr int kWindowHeight = 640;
 constexpr const char* kWindowSize = "360x640";
 constexpr const char* kHeart = "puzzles/01-heart";
 // Settings of a player who has started before: taps paint the cell tapped, the tip was shown.
-constexpr const char* kDirectTaps =
+constexpr const char* kReturningPlayer =
     "<userDefaults><entry key=\"Settings-PrecisionCursor\" value=\"false\"/>"
     "<entry key=\"CursorTipWasShown\" value=\"true\"/></userDefaults>";
 
@@ -44,10 +45,6 @@ bool hasCommand(const char* name) {
 
 bool isDark(const Pixel& pixel) {
     return pixel.r < 70 && pixel.g < 70 && pixel.b < 70;
-}
-
-bool isRed(const Pixel& pixel) {
-    return pixel.r > 150 && pixel.r > 2 * pixel.g && pixel.r > 2 * pixel.b;
 }
 
 class PlayCommandTest : public ::testing::Test {
@@ -93,15 +90,8 @@ protected:
         return image;
     }
 
-    // A cell's centre in the window as a state places the board, for a puzzle with one clue per
-    // line: the grid's top-left corner lies at (57, H + 43) on the board.
     static engine::Point cellCentre(const json& state, int rows, int row, int col) {
-        const float scale = state["scale"];
-        const float x = state["position"][0].get<float>() +
-                        (57 + static_cast<float>(col * kCellSize + kCellSize / 2)) * scale;
-        const float y = state["position"][1].get<float>() +
-                        static_cast<float>((rows - row) * kCellSize + 43 - kCellSize / 2) * scale;
-        return {x, kWindowHeight - y};
+        return run_tests::windowPointOfCell(state, rows, row, col, kWindowHeight);
     }
 
     static std::string at(const engine::Point& point) {
@@ -119,7 +109,7 @@ protected:
 }  // namespace
 
 TEST_F(PlayCommandTest, AClickPaintsCtrlZTakesItBackAndLeavingSaves) {
-    writeFile(dir.file("data/UserDefaults.xml"), kDirectTaps);
+    writeFile(dir.file("data/UserDefaults.xml"), kReturningPlayer);
     const engine::Point cell = cellCentre(savedState(kHeart), 8, 3, 3);
     play(kHeart, {"click", at(cell), "shot", dir.file("painted.png"), "key", "ctrl+z", "wait",
                   "0.5", "shot", dir.file("undone.png")});
@@ -160,7 +150,7 @@ TEST_F(PlayCommandTest, ThePlayerExplainsItself) {
 
 // R and S act only when pressed again within three seconds; the first press asks in a banner.
 TEST_F(PlayCommandTest, RestartAndTheSolutionAskFirst) {
-    writeFile(dir.file("data/UserDefaults.xml"), kDirectTaps);
+    writeFile(dir.file("data/UserDefaults.xml"), kReturningPlayer);
     const json before = savedState(kHeart);
     const engine::Point painted = cellCentre(before, 8, 3, 3);
     play(kHeart, {"click", at(painted),
@@ -186,7 +176,7 @@ TEST_F(PlayCommandTest, RestartAndTheSolutionAskFirst) {
 // With the square cursor off, the first arrow key turns it on; the arrows move it (five cells
 // with Shift) and Space or Enter paints the cell under it.
 TEST_F(PlayCommandTest, KeyboardPlayMovesTheSquareCursorAndPaints) {
-    writeFile(dir.file("data/UserDefaults.xml"), kDirectTaps);
+    writeFile(dir.file("data/UserDefaults.xml"), kReturningPlayer);
     play(kHeart, {"key", "Right", "key", "space", "key", "shift+Down", "key", "Return"});
     const json state = savedState(kHeart);
     EXPECT_EQ(state["cells"][3][4], 1) << "one cell right of the centre";
@@ -200,7 +190,7 @@ TEST_F(PlayCommandTest, KeyboardPlayMovesTheSquareCursorAndPaints) {
 // The selected colour's swatch has a black ring and a white one round it: one stands out on any
 // colour. The key 2 moves them to the second swatch.
 TEST_F(PlayCommandTest, TheColourBarFramesTheSelectedSwatch) {
-    writeFile(dir.file("data/UserDefaults.xml"), kDirectTaps);
+    writeFile(dir.file("data/UserDefaults.xml"), kReturningPlayer);
     play("puzzles/03-toadstool",
          {"shot", dir.file("first.png"), "key", "2", "shot", dir.file("second.png")});
     // Three swatches 8 points apart, 8 points inside the bar's 72; 3 points of ring each, read

@@ -1,5 +1,6 @@
 // The fixture of the `tessera run` tests: a script run by the built program on puzzles of the
-// source tree, in a data folder of the test's own, and its JSON lines taken apart.
+// source tree, in a data folder of the test's own, and its JSON lines taken apart; and what the
+// window tests read in the pictures.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Point.h"
+#include "engine/render/Image.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TesseraProgram.h"
 
@@ -17,6 +20,25 @@ namespace run_tests {
 // The precision cursor off, so that a tap paints the cell tapped.
 inline constexpr const char* kDirectTaps =
     "set Settings-PrecisionCursor false\nhost settings\nframes 2\n";
+
+// Where a cell's centre is in the window, in points from its top-left corner, as a state places
+// the board, for a puzzle with one clue per line: the grid's top-left corner lies at (57, H + 43)
+// on the board.
+inline engine::Point windowPointOfCell(const nlohmann::json& state, int rows, int row, int col,
+                                       int windowHeight) {
+    constexpr int kCellSize = 32;
+    const float scale = state["scale"];
+    const float x = state["position"][0].get<float>() +
+                    (57 + static_cast<float>(col * kCellSize + kCellSize / 2)) * scale;
+    const float y = state["position"][1].get<float>() +
+                    static_cast<float>((rows - row) * kCellSize + 43 - kCellSize / 2) * scale;
+    return engine::Point(x, static_cast<float>(windowHeight) - y);
+}
+
+// The palette's red, under the rulers' translucent band or not.
+inline bool isRed(const engine::Pixel& pixel) {
+    return pixel.r > 150 && pixel.r > 2 * pixel.g && pixel.r > 2 * pixel.b;
+}
 
 struct Output {
     std::vector<nlohmann::json> states;
