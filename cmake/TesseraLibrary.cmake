@@ -45,12 +45,16 @@ function(tessera_include_view target)
 endfunction()
 
 # tessera_library(engine/core USES tessera_engine_base LINKS pugixml::pugixml) makes
-# tessera_engine_core from engine/core/*.cpp.
+# tessera_engine_core from engine/core/*.cpp; EXCLUDE names files of the folder that belong to
+# another platform (a surface the tree does not build).
 # A folder of headers alone becomes an interface library.
 function(tessera_library folder)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LINKS;EXCLUDE")
     string(REPLACE "/" "_" name "tessera_${folder}")
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(excluded ${arg_EXCLUDE})
+        list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${folder}/${excluded})
+    endforeach()
     if(NOT sources)
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${arg_USES} ${arg_LINKS})

@@ -10,7 +10,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/IntegerObject.h"
 #include "engine/base/StringObject.h"
+#include "engine/core/FileStore.h"
 #include "generic/format/VTGenFormatColor.h"
+#include "generic/puzzle/PuzzleFileCheck.h"
 #include "generic/puzzle/VTGenPuzzle.h"
 #include "product/format/VTRgnFormatBlock.h"
 #include "product/format/VTRgnFormatPuzzle.h"
@@ -151,8 +153,9 @@ ordered_json InfoCommand::describe(const std::string& path) {
     if (!std::filesystem::is_regular_file(file, unreadable)) {
         return errorObject("puzzle file not found: " + file);
     }
+    const std::string text = engine::FileStore::getInstance().getStringFromFile(file).value_or("");
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
         return errorObject("puzzle file is not well-formed XML: " + file + ": " +
                            parsed.description() + " at offset " + std::to_string(parsed.offset));
@@ -162,6 +165,9 @@ ordered_json InfoCommand::describe(const std::string& path) {
     engine::StringObject* error = nullptr;
     if (!puzzle->fromXML(document.document_element(), &error)) {
         return errorObject(error ? error->getString() : "puzzle file does not convert: " + file);
+    }
+    if (auto fault = PuzzleFileCheck::checkConverted(text, *puzzle)) {
+        return errorObject("the puzzle file " + file + " cannot be played: " + *fault);
     }
     ordered_json description = describePuzzle(*puzzle);
     addClues(description, file);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "apps/tessera/Banner.h"
@@ -25,6 +26,7 @@
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
 #include "generic/puzzle/VTGenPuzzle.h"
+#include "host/shared/MouseFingers.h"
 #include "product/app/RgnHostBridge.h"
 
 using engine::Point;
@@ -37,13 +39,6 @@ namespace {
 
 constexpr const char* kBundledPuzzles = TESSERA_PUZZLES_DIR;
 constexpr const char* kTitle = "Tessera";
-constexpr int kMouseFinger = 0;
-constexpr int kPanFingers[2] = {1, 2};
-constexpr int kPinchFingers[2] = {3, 4};
-constexpr float kPanFingerOffset = 40;
-constexpr float kPinchFingerOffset = 100;
-constexpr float kWheelStepFactor = 1.1f;
-constexpr int kPinchSteps = 5;
 constexpr double kRestartConfirmSeconds = 3;
 constexpr const char* kRestartQuestion = "Press R again to restart";
 constexpr const char* kSolutionQuestion = "Press S again to show the solution";
@@ -82,18 +77,23 @@ public:
           screenshot_(std::move(screenshot)) {}
 
     // Runs until the window closes or the host is told to leave; the puzzle is saved first.
+    // Frames are drawn only when the stage needs one; in between the player sleeps until an
+    // event comes or a timer falls due.
     void run() {
         auto last = std::chrono::steady_clock::now();
         while (running_) {
             engine::AutoreleasePool pool;
-            for (const WindowEvent& event : window_.pollEvents()) {
+            for (const WindowEvent& event : window_.waitEvents(secondsToWait())) {
                 handle(event);
             }
             running_ = session_.performHostActions() && running_;
             swatches_.update();
             reportInset();
-            session_.frame(0);
             updateTitle();
+            if (!Stage::getInstance().needsFrame()) {
+                continue;
+            }
+            session_.frame(0);
             const auto interval = std::chrono::duration<double>(session_.getFrameInterval());
             std::this_thread::sleep_until(last + interval);
             last = std::chrono::steady_clock::now();
@@ -105,6 +105,17 @@ public:
     }
 
 private:
+    // Until the stage needs a frame, or the restart question in the title expires.
+    std::optional<double> secondsToWait() const {
+        std::optional<double> seconds = Stage::getInstance().getSecondsToNextFrame();
+        const double now = engine::Clock::current().now();
+        const double untilRestartExpires = restartAsked_ + kRestartConfirmSeconds - now;
+        if (untilRestartExpires > 0) {
+            seconds = std::min(seconds.value_or(untilRestartExpires), untilRestartExpires);
+        }
+        return seconds;
+    }
+
     void handle(const WindowEvent& event) {
         const Point point(event.x, event.y);
         switch (event.kind) {
@@ -115,15 +126,17 @@ private:
                 mouseDown(event, point);
                 break;
             case WindowEvent::Kind::MouseMove:
-                mouseMove(event, point);
+                fingers_.move(point);
                 break;
             case WindowEvent::Kind::MouseUp:
                 mouseUp(event, point);
                 break;
             case WindowEvent::Kind::Wheel:
-                pinch(point, std::pow(kWheelStepFactor, event.wheel));
+                MouseFingers::pinch(point, MouseFingers::wheelFactor(event.wheel));
                 break;
             case WindowEvent::Kind::Key:
+                // A host command may change what the board shows outside the scene's setters.
+                Stage::getInstance().requestFrame();
                 key(event);
                 break;
             case WindowEvent::Kind::Resized:
@@ -141,6 +154,9 @@ private:
                     GenericApp::shared()->applicationWillEnterForeground();
                 }
                 break;
+            case WindowEvent::Kind::Exposed:
+                Stage::getInstance().requestFrame();
+                break;
         }
     }
 
@@ -155,55 +171,18 @@ private:
                 RgnHostBridge::nativeSetSelectedColor(*colour);
                 return;
             }
-            fingerDown_ = true;
-            Stage::getInstance().handleTouchBegan(kMouseFinger, point);
+            fingers_.press(MouseFingers::Button::Left, point);
         } else if (event.button == WindowEvent::Button::Right) {
-            panning_ = true;
-            panPoint_ = point;
-            const Point offset(kPanFingerOffset, 0);
-            Stage::getInstance().handleTouchBegan(kPanFingers[0], point - offset);
-            Stage::getInstance().handleTouchBegan(kPanFingers[1], point + offset);
-        }
-    }
-
-    void mouseMove(const WindowEvent&, const Point& point) {
-        if (fingerDown_) {
-            Stage::getInstance().handleTouchMoved(kMouseFinger, point);
-        }
-        if (panning_) {
-            const Point offset(kPanFingerOffset, 0);
-            Stage::getInstance().handleTouchMoved(kPanFingers[0], point - offset);
-            Stage::getInstance().handleTouchMoved(kPanFingers[1], point + offset);
-            panPoint_ = point;
+            fingers_.press(MouseFingers::Button::Right, point);
         }
     }
 
     void mouseUp(const WindowEvent& event, const Point& point) {
-        if (event.button == WindowEvent::Button::Left && fingerDown_) {
-            fingerDown_ = false;
-            Stage::getInstance().handleTouchEnded(kMouseFinger, point);
-        } else if (event.button == WindowEvent::Button::Right && panning_) {
-            panning_ = false;
-            const Point offset(kPanFingerOffset, 0);
-            Stage::getInstance().handleTouchEnded(kPanFingers[1], panPoint_ + offset);
-            Stage::getInstance().handleTouchEnded(kPanFingers[0], panPoint_ - offset);
+        if (event.button == WindowEvent::Button::Left) {
+            fingers_.release(MouseFingers::Button::Left, point);
+        } else if (event.button == WindowEvent::Button::Right) {
+            fingers_.release(MouseFingers::Button::Right, point);
         }
-    }
-
-    // Two fingers around the pointer spread (or close) by the factor.
-    void pinch(const Point& point, float factor) {
-        Stage& stage = Stage::getInstance();
-        const Point start(kPinchFingerOffset, 0);
-        stage.handleTouchBegan(kPinchFingers[0], point - start);
-        stage.handleTouchBegan(kPinchFingers[1], point + start);
-        Point reached = start;
-        for (int i = 1; i <= kPinchSteps; ++i) {
-            reached = start * (1 + (factor - 1) * static_cast<float>(i) / kPinchSteps);
-            stage.handleTouchMoved(kPinchFingers[0], point - reached);
-            stage.handleTouchMoved(kPinchFingers[1], point + reached);
-        }
-        stage.handleTouchEnded(kPinchFingers[1], point + reached);
-        stage.handleTouchEnded(kPinchFingers[0], point - reached);
     }
 
     void key(const WindowEvent& event) {
@@ -315,10 +294,8 @@ private:
     KeyOverlay overlay_;
     KeyboardCursor keyboard_;
     SwatchBar swatches_;
+    MouseFingers fingers_;
     bool running_ = true;
-    bool fingerDown_ = false;
-    bool panning_ = false;
-    Point panPoint_;
     double restartAsked_ = -kRestartConfirmSeconds;
     double solutionAsked_ = -kRestartConfirmSeconds;
     std::string title_;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "apps/tessera/HostEventJson.h"
+#include "apps/tessera/SaveFailureReport.h"
 #include "apps/tessera/ScriptReader.h"
 #include "apps/tessera/Session.h"
 #include "apps/tessera/SessionOptions.h"
@@ -370,6 +371,7 @@ int run(const RunOptions& options) {
         return kNoPuzzle;
     }
     Session session(options.session, printHostEvent);
+    SaveFailureReport saveFailures;
     session.environment().useVirtualClock();
     if (auto error = session.start(surface.get())) {
         std::cout << json{{"error", *error}}.dump() << std::endl;
@@ -382,7 +384,7 @@ int run(const RunOptions& options) {
             return kBadScript;
         }
     }
-    return 0;
+    return saveFailures.exitStatus();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
 #include "generic/puzzle/VTGenPuzzle.h"
+#include "host/shared/ShownBoard.h"
 #include "product/app/RgnHostBridge.h"
 #include "product/app/TesseraApp.h"
 #include "product/gui/VTRgnGuiBoard.h"
@@ -19,13 +20,6 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kAssetsFolder = TESSERA_ASSETS_DIR;
-
-json positionOf(const VTGenModelPosition* position) {
-    if (!position) {
-        return json::array();
-    }
-    return json::array({position->getRow(), position->getCol()});
-}
 
 }  // namespace
 
@@ -102,8 +96,7 @@ void Session::switchPuzzle(int index) {
 }
 
 VTRgnGuiBoard* Session::board() const {
-    auto* shown = engine::as<VTRgnGuiBoard>(HostBridge::guiBoardSceneBoard());
-    return shown && shown->getIsLaidOut() ? shown : nullptr;
+    return ShownBoard::board();
 }
 
 Point Session::windowCentre() const {
@@ -112,47 +105,9 @@ Point Session::windowCentre() const {
 }
 
 std::optional<Point> Session::windowPointOfCell(int row, int col) const {
-    VTRgnGuiBoard* shown = board();
-    if (!shown) {
-        return std::nullopt;
-    }
-    VTGenModelPosition* position = VTGenModelPosition::create(row, col);
-    const bool clue = row < 0 || col < 0;
-    const Point local =
-        clue ? shown->getHintCenterByPosition(position) : shown->getCellCenterByPosition(position);
-    const Point world = shown->convertToWorldSpace(local);
-    return Point(world.x, Stage::getInstance().getWinSize().height - world.y);
+    return ShownBoard::windowPointOfCell(row, col);
 }
 
 json Session::state() const {
-    VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
-    VTGenModelBoard* model = puzzle ? puzzle->getBoard() : nullptr;
-    json cells = json::array();
-    for (int row = 0; model && row < model->getRowsCount(); ++row) {
-        json line = json::array();
-        for (int col = 0; col < model->getColsCount(); ++col) {
-            line.push_back(model->getCellCurrent(model->getCellIndex(row, col)));
-        }
-        cells.push_back(std::move(line));
-    }
-    VTRgnGuiBoard* shown = board();
-    return {{"puzzleId", puzzle ? puzzle->getPuzzleId()->getString() : ""},
-            {"solved", HostBridge::nativeIsSolved()},
-            {"cleared", HostBridge::nativeIsCleared()},
-            {"errors", HostBridge::nativeGetErrorsCount()},
-            {"hasUndo", HostBridge::nativeHasUndo()},
-            {"hasRedo", HostBridge::nativeHasRedo()},
-            {"playTime", HostBridge::nativeGetPlayTime()},
-            {"cells", std::move(cells)},
-            {"selected", positionOf(model ? model->getSelectedCell() : nullptr)},
-            {"cursor", positionOf(shown ? shown->getCursorPosition() : nullptr)},
-            {"scale", shown ? shown->getScale() : 0},
-            {"position",
-             shown ? json::array({shown->getPositionX(), shown->getPositionY()}) : json::array()},
-            {"rulersState", RgnHostBridge::nativeGetRulersState()},
-            {"panesFreeze", RgnHostBridge::nativeGetPanesFreeze()},
-            {"bottomInset", HostBridge::nativeGetBottomInset()},
-            {"selectedColor", RgnHostBridge::nativeGetSelectedColor()},
-            {"congratulations", shown && shown->isShowingCongratulations()},
-            {"drawCalls", Stage::getInstance().getDrawCallCount()}};
+    return ShownBoard::state();
 }

@@ -101,6 +101,15 @@ void BoardSession::frameWithoutDrawing(double seconds) {
     stage.setSurface(surface);
 }
 
+bool BoardSession::frameIfNeeded(double seconds) {
+    environment_.clock().advance(seconds);
+    if (!Stage::getInstance().needsFrame()) {
+        return false;
+    }
+    Stage::getInstance().drawFrame();
+    return true;
+}
+
 double BoardSession::getFrameInterval() const {
     return Stage::getInstance().getAnimationInterval();
 }

@@ -22,6 +22,7 @@ GlState& GlState::shared() {
 void GlState::invalidate() {
     program_.reset();
     texture_.reset();
+    arrayBuffer_.reset();
     blend_.reset();
     attribs_.reset();
     lineWidth_.reset();
@@ -61,6 +62,21 @@ void GlState::deleteTexture(GLuint texture) {
         texture_.reset();
     }
     glDeleteTextures(1, &texture);
+}
+
+void GlState::bindArrayBuffer(GLuint buffer) {
+    if (arrayBuffer_ == buffer) {
+        return;
+    }
+    arrayBuffer_ = buffer;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+}
+
+void GlState::deleteBuffer(GLuint buffer) {
+    if (arrayBuffer_ == buffer) {
+        arrayBuffer_.reset();
+    }
+    glDeleteBuffers(1, &buffer);
 }
 
 void GlState::blendFunc(GLenum src, GLenum dst) {

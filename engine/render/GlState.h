@@ -1,7 +1,7 @@
-// The one cache of OpenGL state: the program in use, the bound texture, the blend function, the
-// enabled vertex attributes, the line width and the scissor test. Every GL state change of the
-// engine and of the nodes that draw themselves goes through here, so redundant calls are skipped
-// and the cache can be forgotten in one place when the context is recreated.
+// The one cache of OpenGL state: the program in use, the bound texture and array buffer, the
+// blend function, the enabled vertex attributes, the line width and the scissor test. Every GL
+// state change of the engine and of the nodes that draw themselves goes through here, so redundant
+// calls are skipped and the cache can be forgotten in one place when the context is recreated.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -43,6 +43,8 @@ public:
     void deleteProgram(GLuint program);
     void bindTexture2D(GLuint texture);
     void deleteTexture(GLuint texture);
+    void bindArrayBuffer(GLuint buffer);
+    void deleteBuffer(GLuint buffer);
 
     void blendFunc(GLenum src, GLenum dst);
     void blendFunc(const BlendFunc& blend) { blendFunc(blend.src, blend.dst); }
@@ -86,6 +88,7 @@ private:
     unsigned generation_ = 0;
     std::optional<GLuint> program_;
     std::optional<GLuint> texture_;
+    std::optional<GLuint> arrayBuffer_;
     std::optional<BlendFunc> blend_;
     std::optional<unsigned> attribs_;
     std::optional<GLfloat> lineWidth_;

@@ -6,6 +6,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Color4F.h"
 #include "engine/base/FormatString.h"
+#include "engine/core/ActionManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -14,6 +15,7 @@
 #include "engine/render/RenderState.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/TextureRegistry.h"
+#include "engine/scene/SceneChange.h"
 #include "engine/scene/TouchDispatcher.h"
 
 namespace engine {
@@ -55,6 +57,7 @@ Stage& Stage::getInstance() {
 
 void Stage::setSurface(GlSurface* surface) {
     surface_ = surface;
+    requestFrame();
     RenderState::shared().setWinSize(getWinSize());
 }
 
@@ -66,6 +69,7 @@ void Stage::setDesignResolutionSize(const Size& size, ResolutionPolicy policy) {
     }
     designSize_ = size;
     policy_ = policy;
+    requestFrame();
     RenderState::shared().setWinSize(size);
 }
 
@@ -221,8 +225,28 @@ void Stage::drawFrame() {
     if (render()) {
         drawCalls_ = RenderState::shared().getDrawCallCount();
         surface_->swapBuffers();
+        // What changed while the frame was drawn is in it.
+        frameRequested_ = false;
+        SceneChange::clear();
     }
     AutoreleasePool::current().drain();
+}
+
+bool Stage::needsFrame() const {
+    const std::optional<double> seconds = getSecondsToNextFrame();
+    return seconds && *seconds <= 0;
+}
+
+std::optional<double> Stage::getSecondsToNextFrame() const {
+    if (frameRequested_ || next_ || SceneChange::isPending() ||
+        ActionManager::shared().hasRunningActions()) {
+        return 0.0;
+    }
+    const std::optional<double> due = Scheduler::shared().getNextDueTime();
+    if (!due) {
+        return std::nullopt;
+    }
+    return std::max(0.0, *due - Clock::current().now());
 }
 
 bool Stage::render() {
@@ -269,6 +293,7 @@ void Stage::restoreGlDefaults() {
 }
 
 void Stage::reloadGraphics() {
+    requestFrame();
     GlState::shared().invalidate();
     ShaderCache::shared().reloadDefaultShaders();
     reinitDrawPrimitives();
@@ -298,6 +323,8 @@ bool Stage::saveScreenshot(const std::string& path) {
 }
 
 void Stage::handleTouchBegan(int id, const Point& windowPoint) {
+    // What a touch changes is not all made through the node setters (a gesture's own state).
+    requestFrame();
     if (touches_.count(id)) {
         log(LogPriority::Warn, "engine", "touch %d began twice; the second is ignored", id);
         return;
@@ -317,6 +344,7 @@ Touch* Stage::findTouch(int id, const char* phase) {
 }
 
 void Stage::handleTouchMoved(int id, const Point& windowPoint) {
+    requestFrame();
     if (Touch* touch = findTouch(id, "moved")) {
         touch->moveTo(convertToGl(windowPoint));
         TouchDispatcher::shared().touchMoved(touch);
@@ -333,6 +361,7 @@ void Stage::handleTouchCancelled(int id, const Point& windowPoint) {
 
 void Stage::finishTouch(int id, const Point& windowPoint, const char* phase,
                         void (TouchDispatcher::*deliver)(Touch*)) {
+    requestFrame();
     RefPtr<Touch> touch(findTouch(id, phase));
     if (!touch) {
         return;

@@ -15,6 +15,7 @@
 #include "generic/gui/VTGenGuiCongratulations.h"
 #include "generic/gui/VTGenGuiUtils.h"
 #include "generic/model/Notifications.h"
+#include "generic/model/ProgressFiles.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
 #include "generic/puzzle/HostCallbacks.h"
 #include "generic/puzzle/VTAppUtils.h"
@@ -314,7 +315,7 @@ void VTGenGuiBoard::saveGuiDataToXML() {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("gui");
     saveGuiData(root);
-    engine::FileStore::getInstance().writeXmlDocument(path, document, "\t", pugi::format_indent);
+    ProgressFiles::write(path, document);
 }
 
 void VTGenGuiBoard::saveGuiData(pugi::xml_node& root) {
@@ -336,10 +337,14 @@ void VTGenGuiBoard::saveGuiData(pugi::xml_node& root) {
 
 void VTGenGuiBoard::loadGuiDataFromXML() {
     const std::string path = viewStatePath();
-    auto text =
-        path.empty() ? std::nullopt : engine::FileStore::getInstance().getStringFromFile(path);
+    engine::FileStore& store = engine::FileStore::getInstance();
+    auto text = path.empty() ? std::nullopt : store.getStringFromFile(path);
     pugi::xml_document document;
     if (!text || !document.load_buffer(text->data(), text->size())) {
+        // One that is there but unreadable is kept aside before a fresh one takes its place.
+        if (!path.empty() && store.isPathExist(path)) {
+            ProgressFiles::setAside(path);
+        }
         resetGuiDataAndSaveToXML();
         return;
     }

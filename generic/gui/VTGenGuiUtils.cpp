@@ -49,7 +49,10 @@ constexpr int kContrastDifferenceThreshold = 500;
 
 // Truncated toward zero; what no int can hold is 0.
 int truncatedToInt(float value) {
-    return value > INT_MIN && value < INT_MAX ? static_cast<int>(value) : 0;
+    // INT_MAX rounds up to 2^31 as a float: the first value no int holds.
+    return value > static_cast<float>(INT_MIN) && value < static_cast<float>(INT_MAX)
+               ? static_cast<int>(value)
+               : 0;
 }
 
 // ---- Colours ----

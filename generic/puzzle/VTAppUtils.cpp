@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kDefaultDensity = 2.0f;
 constexpr size_t kMinPuzzleIdLength = 2;
+// The longest name a folder can have (NAME_MAX of the file systems the system runs on).
+constexpr size_t kMaxFolderNameLength = 255;
 // The suffix of an identifier that the puzzle folder's parent leaves out.
 constexpr size_t kPuzzleIdSuffixLength = 2;
 // The missing-method message of the family name cannot carry the family name.
@@ -121,17 +123,30 @@ const char* VTAppUtils::getLogTag() {
     return name ? name->getCString() : "";
 }
 
+std::optional<std::string> VTAppUtils::puzzleIdFault(std::string_view puzzleId) {
+    if (puzzleId.size() < kMinPuzzleIdLength) {
+        return "is shorter than " + std::to_string(kMinPuzzleIdLength) + " characters";
+    }
+    if (puzzleId.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
+        puzzleId.find("..") != std::string_view::npos) {
+        return "could name another folder";
+    }
+    if (puzzleId.size() > kMaxFolderNameLength) {
+        return "is too long for a folder name (" + std::to_string(puzzleId.size()) +
+               " bytes, at most " + std::to_string(kMaxFolderNameLength) + ")";
+    }
+    return std::nullopt;
+}
+
 bool VTAppUtils::isSafePuzzleId(std::string_view puzzleId) {
-    return puzzleId.size() >= kMinPuzzleIdLength &&
-           puzzleId.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
-           puzzleId.find("..") == std::string_view::npos;
+    return !puzzleIdFault(puzzleId);
 }
 
 StringObject* VTAppUtils::getDataDir(std::string_view puzzleId) {
-    if (!isSafePuzzleId(puzzleId)) {
+    if (const auto fault = puzzleIdFault(puzzleId)) {
         engine::log(engine::LogPriority::Error, getLogTag(),
-                    "VTAppUtils::getDataDir: puzzle identifier \"%s\" refused",
-                    std::string(puzzleId.substr(0, puzzleId.find('\0'))).c_str());
+                    "VTAppUtils::getDataDir: puzzle identifier \"%s\" refused: it %s",
+                    std::string(puzzleId.substr(0, puzzleId.find('\0'))).c_str(), fault->c_str());
         return nullptr;
     }
     const std::string identifier(puzzleId);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/ObjectArray.h"
@@ -50,8 +52,12 @@ public:
     static const char* getLogTag();
     // The folder of one puzzle's files; null for an identifier that could name another folder.
     static engine::StringObject* getDataDir(std::string_view puzzleId);
-    // At least two characters, and nothing that reaches outside its folder ('/', '\', NUL, "..").
+    // At least two characters, nothing that reaches outside its folder ('/', '\', NUL, ".."),
+    // and short enough for a folder name.
     static bool isSafePuzzleId(std::string_view puzzleId);
+    // Why the identifier cannot name a puzzle's folder, as the end of a sentence; nothing when it
+    // can.
+    static std::optional<std::string> puzzleIdFault(std::string_view puzzleId);
 
     static bool isDeviceTablet();
     static float getDeviceDensity();

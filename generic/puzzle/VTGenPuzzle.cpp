@@ -1,13 +1,20 @@
 #include "generic/puzzle/VTGenPuzzle.h"
 
+#include <cstring>
+#include <initializer_list>
+
 #include "engine/core/Clock.h"
+#include "engine/core/ConfinedFolder.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "generic/model/Notifications.h"
+#include "generic/model/ProgressFiles.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
 #include "generic/model/VTGenPuzzleFactory.h"
 #include "generic/puzzle/MainPuzzleContext.h"
+#include "generic/puzzle/ProgressToasts.h"
+#include "generic/puzzle/PuzzleFileCheck.h"
 #include "generic/puzzle/VTAppUtils.h"
 
 using engine::FileStore;
@@ -19,18 +26,27 @@ using engine::StringObject;
 namespace {
 
 constexpr size_t kMaxIdentityPartLength = 100;
+constexpr const char* kUnreadableSaveHold = "the save file on disk could not be read and is kept";
 
 VTGenPuzzle*& mainPuzzleReference() {
     static VTGenPuzzle* puzzle = nullptr;
     return puzzle;
 }
 
-// Parses the whole file into the document; false when the file is not well-formed.
-bool parseFile(const std::string& path, pugi::xml_document& document,
-               pugi::xml_parse_result* result) {
-    const std::string text = FileStore::getInstance().getStringFromFile(path).value_or("");
-    *result = document.load_buffer(text.data(), text.size());
-    return bool(*result);
+const char* textOrNull(const StringObject* text) {
+    return text ? text->getCString() : nullptr;
+}
+
+// Family, variant and serial number joined; "" when one is missing (null) or too long.
+std::string joinedIdentity(std::initializer_list<const char*> parts) {
+    std::string identifier;
+    for (const char* part : parts) {
+        if (!part || std::strlen(part) > kMaxIdentityPartLength) {
+            return "";
+        }
+        identifier += part;
+    }
+    return identifier;
 }
 
 StringObject* attributeOrNull(const pugi::xml_node& element, const char* name) {
@@ -50,6 +66,7 @@ VTGenPuzzle::~VTGenPuzzle() {
 VTGenPuzzle* VTGenPuzzle::loadPuzzle(VTGenPuzzleParams* params) {
     unloadMainPuzzle();
     LoadedPuzzleContext::install(&MainPuzzleContext::shared());
+    ProgressToasts::install();
     // The creation reference is the main-puzzle reference itself.
     auto* puzzle = engine::newObject<VTGenPuzzle>();
     mainPuzzleReference() = puzzle;
@@ -69,50 +86,75 @@ void VTGenPuzzle::unloadMainPuzzle() {
 }
 
 void VTGenPuzzle::injectParams(VTGenPuzzleParams* params) {
-    readFiles(params);
+    savePath_.reset(params->getSavePath());
+    if (!savePath_->getString().empty()) {
+        ProgressFiles::prepareFolder(engine::ConfinedFolder::folderOf(savePath_->getString()));
+    }
+    const std::string cafText = readPuzzleFile(params->getCafPath()->getString());
+    readSaveFile();
     volumeId_.reset(params->getVolumeId());
     volumeSize_ = params->getVolumeSize();
     puzzleIndex_ = params->getPuzzleIndex();
     dropMismatchedSave();
     cafID_.reset(params->getCafPath());
     readIdentity();
-    convertDocuments();
+    convertDocuments(cafText);
     startTime_ = engine::Clock::nowSeconds();
 
     VTGenPuzzleFactory* factory = VTGenPuzzleFactory::getSharedFactory();
     board_.reset(factory->createModelBoard());
-    board_->init(getData(), saveType_.get());
+    // A puzzle file that is not whole gives a board without cells, which no view shows.
+    board_->init(isLoaded_ ? getData() : nullptr, saveType_.get());
     isLoaded_ = isLoaded_ && board_->getCellsCount() > 0;
+    followSaveFate();
     registerObservers();
     isSolved_ = board_->getIsSolved();
     playTimePaused_ = isSolved_;
 }
 
-void VTGenPuzzle::readFiles(VTGenPuzzleParams* params) {
+std::string VTGenPuzzle::readPuzzleFile(const std::string& cafPath) {
     puzzleCaf_.reset();
-    puzzleSave_.reset();
-    const std::string cafPath = params->getCafPath()->getString();
     if (!FileStore::getInstance().isFileExist(cafPath)) {
         engine::log(LogPriority::Error, VTAppUtils::getLogTag(), "File not found %s",
                     cafPath.c_str());
     }
-    pugi::xml_parse_result result;
-    if (!parseFile(cafPath, puzzleCaf_, &result)) {
+    const std::string text = FileStore::getInstance().getStringFromFile(cafPath).value_or("");
+    const pugi::xml_parse_result result = puzzleCaf_.load_buffer(text.data(), text.size());
+    if (!result) {
         engine::log(LogPriority::Error, VTAppUtils::getLogTag(),
                     "VTGenPuzzle::injectParams -> CAF file %s load error. %s", cafPath.c_str(),
                     result.description());
     }
-    savePath_.reset(params->getSavePath());
-    const std::string savePath = savePath_->getString();
-    saveUnreadable_ = false;
-    if (FileStore::getInstance().isFileExist(savePath)) {
-        // Whatever the DOM kept of a damaged save is used; one that cannot be read at all is
-        // remembered, so that the closing does not replace it by an empty progress.
-        const auto text = FileStore::getInstance().getStringFromFile(savePath);
-        saveUnreadable_ = !text;
-        if (text) {
-            puzzleSave_.load_buffer(text->data(), text->size());
-        }
+    return text;
+}
+
+void VTGenPuzzle::readSaveFile() {
+    puzzleSave_.reset();
+    saveFate_ = SaveFate::Kept;
+    const std::string& savePath = savePath_->getString();
+    FileStore& store = FileStore::getInstance();
+    if (!store.isPathExist(savePath)) {
+        return;
+    }
+    if (!store.isFileExist(savePath)) {
+        engine::log(LogPriority::Error, VTAppUtils::getLogTag(),
+                    "VTGenPuzzle::injectParams -> save file %s is not a file", savePath.c_str());
+        saveFate_ = SaveFate::Malformed;
+        return;
+    }
+    const auto text = store.getStringFromFile(savePath);
+    if (!text) {
+        // One gone in the meantime is no save at all.
+        saveFate_ = store.isFileExist(savePath) ? SaveFate::Unreadable : SaveFate::Kept;
+        return;
+    }
+    const pugi::xml_parse_result result = puzzleSave_.load_buffer(text->data(), text->size());
+    if (!result) {
+        engine::log(LogPriority::Error, VTAppUtils::getLogTag(),
+                    "VTGenPuzzle::injectParams -> save file %s load error. %s", savePath.c_str(),
+                    result.description());
+        puzzleSave_.reset();
+        saveFate_ = SaveFate::Malformed;
     }
 }
 
@@ -131,6 +173,7 @@ void VTGenPuzzle::dropMismatchedSave() {
     engine::log(LogPriority::Warn, VTAppUtils::getLogTag(),
                 "Save + Caf mismatch. Removing saved data");
     puzzleSave_.reset();
+    saveFate_ = SaveFate::Mismatched;
 }
 
 void VTGenPuzzle::readIdentity() {
@@ -143,7 +186,7 @@ void VTGenPuzzle::readIdentity() {
     serialNumber_.reset(serial ? StringObject::create(serial.text().as_string()) : nullptr);
 }
 
-void VTGenPuzzle::convertDocuments() {
+void VTGenPuzzle::convertDocuments(const std::string& cafText) {
     VTGenPuzzleFactory* factory = VTGenPuzzleFactory::getSharedFactory();
     puzzleType_.reset(factory->createFormatPuzzle());
     saveType_.reset(factory->createFormatSave());
@@ -155,14 +198,58 @@ void VTGenPuzzle::convertDocuments() {
                     error ? error->getCString() : "");
         return;
     }
-    if (pugi::xml_node saveRoot = puzzleSave_.document_element()) {
-        error = nullptr;
-        if (!saveType_->fromXML(saveRoot, &error)) {
-            engine::log(LogPriority::Warn, VTAppUtils::getLogTag(),
-                        "Puzzle Save XML parse failed: %s", error ? error->getCString() : "");
-        }
+    if (const auto fault = PuzzleFileCheck::checkConverted(cafText, *puzzleType_)) {
+        engine::log(LogPriority::Error, VTAppUtils::getLogTag(),
+                    "VTGenPuzzle: the puzzle file %s cannot be played: %s", cafID_->getCString(),
+                    fault->c_str());
+        isLoaded_ = false;
+        return;
     }
+    convertSave();
     playTime_ = saveType_->getTotal();
+}
+
+// A save that converts only in part gives the board what it read, and the file is set aside
+// whole.
+void VTGenPuzzle::convertSave() {
+    pugi::xml_node saveRoot = puzzleSave_.document_element();
+    if (!saveRoot) {
+        return;
+    }
+    StringObject* error = nullptr;
+    if (saveType_->fromXML(saveRoot, &error)) {
+        return;
+    }
+    engine::log(LogPriority::Warn, VTAppUtils::getLogTag(), "Puzzle Save XML parse failed: %s",
+                error ? error->getCString() : "");
+    saveFate_ = SaveFate::Malformed;
+}
+
+// The files follow what the load made of the save, once the puzzle is known to be played.
+void VTGenPuzzle::followSaveFate() {
+    if (!isLoaded_) {
+        return;
+    }
+    VTGenModelHistory* history = board_->getHistory();
+    const std::string& savePath = savePath_->getString();
+    switch (saveFate_) {
+        case SaveFate::Kept:
+            return;
+        case SaveFate::Unreadable:
+            engine::log(LogPriority::Warn, VTAppUtils::getLogTag(),
+                        "VTGenPuzzle: the save file %s could not be read; it is left as it is",
+                        savePath.c_str());
+            ProgressFiles::hold(savePath, kUnreadableSaveHold);
+            history->followHeldSave(kUnreadableSaveHold);
+            return;
+        case SaveFate::Malformed:
+            ProgressFiles::setAside(savePath);
+            history->followSetAsideSave();
+            return;
+        case SaveFate::Mismatched:
+            history->followDroppedSave();
+            return;
+    }
 }
 
 void VTGenPuzzle::registerObservers() {
@@ -177,15 +264,18 @@ void VTGenPuzzle::registerObservers() {
 }
 
 StringObject* VTGenPuzzle::getPuzzleId() const {
-    const StringObject* parts[] = {family_.get(), variant_.get(), serialNumber_.get()};
-    std::string identifier;
-    for (const StringObject* part : parts) {
-        if (!part || part->length() > kMaxIdentityPartLength) {
-            return StringObject::create("");
-        }
-        identifier += part->getString();
-    }
-    return StringObject::create(identifier);
+    return StringObject::create(joinedIdentity(
+        {textOrNull(family_.get()), textOrNull(variant_.get()), textOrNull(serialNumber_.get())}));
+}
+
+std::string VTGenPuzzle::puzzleIdOf(const pugi::xml_document& caf) {
+    pugi::xml_node header = caf.document_element().child("header");
+    pugi::xml_node code = header.child("code");
+    pugi::xml_attribute family = code.attribute("family");
+    pugi::xml_attribute variant = code.attribute("variant");
+    pugi::xml_node serial = header.child("serialNumber");
+    return joinedIdentity({family ? family.value() : nullptr, variant ? variant.value() : nullptr,
+                           serial ? serial.text().as_string() : nullptr});
 }
 
 VTGenFormatHeader* VTGenPuzzle::getHeader() const {
@@ -221,6 +311,9 @@ void VTGenPuzzle::setPlayTimePaused(bool paused) {
         isNeedSave_ = true;
     }
     NotificationCenter::shared().postNotification(NOTIFY_PAUSE_CHANGED);
+    if (paused) {
+        ProgressFiles::retryPendingWrites();
+    }
 }
 
 void VTGenPuzzle::onPuzzleChanged(RefObject* notification) {
@@ -245,6 +338,8 @@ void VTGenPuzzle::onPuzzleChanged(RefObject* notification) {
         setPlayTimePaused(false);
     }
     isSolved_ = board_->getIsSolved();
+    // A move is a save point for what could not be written.
+    ProgressFiles::retryPendingWrites();
 }
 
 const pugi::xml_document& VTGenPuzzle::getSavedPuzzle() {
@@ -271,14 +366,8 @@ void VTGenPuzzle::onPuzzleClosed(RefObject*) {
     if (!isLoaded_) {
         return;
     }
-    if (saveUnreadable_ && FileStore::getInstance().isFileExist(savePath_->getString())) {
-        engine::log(LogPriority::Warn, VTAppUtils::getLogTag(),
-                    "VTGenPuzzle: the save file %s could not be read; it is left as it is",
-                    savePath_->getCString());
-        return;
-    }
+    ProgressFiles::retryPendingWrites();
     pugi::xml_document document;
     document.append_copy(getSavedPuzzle().document_element());
-    FileStore::getInstance().writeXmlDocument(savePath_->getString(), document, "\t",
-                                              pugi::format_indent);
+    ProgressFiles::write(savePath_->getString(), document);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -52,6 +53,8 @@ public:
     void injectParams(VTGenPuzzleParams* params);
     // Family, variant and serial number; "" when one is missing or longer than 100 characters.
     engine::StringObject* getPuzzleId() const;
+    // The identifier the puzzle file's document gives, by the same rule.
+    static std::string puzzleIdOf(const pugi::xml_document& caf);
     VTGenFormatHeader* getHeader() const;
     VTGenFormatData* getData() const;
     int64_t getPlayTime() const;
@@ -64,10 +67,25 @@ public:
     void onPuzzleClosed(engine::RefObject* notification);
 
 private:
-    void readFiles(VTGenPuzzleParams* params);
+    // What became of the save file at the load, and so of the history that goes with it.
+    enum class SaveFate {
+        Kept,
+        // It exists but could not be read: it stays as it is and nothing is written over it.
+        Unreadable,
+        // It does not parse or convert: it is set aside.
+        Malformed,
+        // It belongs to another puzzle: its progress is dropped.
+        Mismatched,
+    };
+
+    // The puzzle file's text, "" when it cannot be read.
+    std::string readPuzzleFile(const std::string& cafPath);
+    void readSaveFile();
     void dropMismatchedSave();
     void readIdentity();
-    void convertDocuments();
+    void convertDocuments(const std::string& cafText);
+    void convertSave();
+    void followSaveFate();
     void registerObservers();
     int64_t secondsSinceStart() const;
 
@@ -91,5 +109,5 @@ private:
     int64_t startTime_ = 0;
     engine::RefPtr<engine::StringObject> savePath_;
     bool isLoaded_ = false;
-    bool saveUnreadable_ = false;
+    SaveFate saveFate_ = SaveFate::Kept;
 };

@@ -14,10 +14,15 @@ public:
     bool init() override;
 
     virtual bool getCropEnabled() const { return cropEnabled_; }
-    virtual void setCropEnabled(bool enabled) { cropEnabled_ = enabled; }
+    virtual void setCropEnabled(bool enabled) { changeLook(cropEnabled_, enabled); }
     virtual engine::SceneNode* getCropNode() const { return cropNode_.get(); }
     // Retained. Its position (not its anchor point) is the clip rectangle's corner.
-    virtual void setCropNode(engine::SceneNode* node) { cropNode_.reset(node); }
+    virtual void setCropNode(engine::SceneNode* node) {
+        if (node != cropNode_.get()) {
+            cropNode_.reset(node);
+            setNeedsRedraw();
+        }
+    }
 
     void visit() override;
 

@@ -29,6 +29,7 @@ void VTRgnMaskHintsNode::setFrame(const engine::Rect& frame) {
     minY_ = frame.getMinY();
     maxX_ = frame.getMaxX();
     maxY_ = frame.getMaxY();
+    setNeedsRedraw();
 }
 
 void VTRgnMaskHintsNode::draw() {

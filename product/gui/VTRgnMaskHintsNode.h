@@ -13,12 +13,12 @@ public:
     virtual void setFrame(const engine::Rect& frame);
     // Half the thickness of the uncovered band.
     virtual float getMargin() const { return margin_; }
-    virtual void setMargin(float margin) { margin_ = margin; }
+    virtual void setMargin(float margin) { changeLook(margin_, margin); }
     // The band's centre: a y value for row clues, an x value for column clues.
     virtual float getCenter() const { return center_; }
-    virtual void setCenter(float center) { center_ = center; }
+    virtual void setCenter(float center) { changeLook(center_, center); }
     virtual bool getIsRows() const { return isRows_; }
-    virtual void setIsRows(bool rows) { isRows_ = rows; }
+    virtual void setIsRows(bool rows) { changeLook(isRows_, rows); }
 
     void draw() override;
 

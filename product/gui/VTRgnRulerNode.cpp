@@ -114,6 +114,7 @@ void VTRgnRulerNode::setFrame(const Rect& frame, const Rect& block1, const Rect&
     numberBoxCorners_ = cornersOf(numberBox);
     buildBand(block2, block3);
     placeLabels();
+    setNeedsRedraw();
 }
 
 // From block2's far corner to block3's near corner; the second quadrilateral collapses onto
@@ -156,12 +157,12 @@ Point VTRgnRulerNode::numberOffset(float scale) const {
 }
 
 void VTRgnRulerNode::setRulersIntersection(float x) {
-    if (x > kNoIntersection) {
-        band_ = savedBand_;
-        return;
+    auto band = savedBand_;
+    if (x <= kNoIntersection) {
+        band[2].x = band[3].x = x - kGapHalfWidth;
+        band[4].x = band[5].x = x + kGapHalfWidth;
     }
-    band_[2].x = band_[3].x = x - kGapHalfWidth;
-    band_[4].x = band_[5].x = x + kGapHalfWidth;
+    changeLook(band_, band);
 }
 
 void VTRgnRulerNode::setNumber(int number, float scale, const engine::Color3B& color,

@@ -36,9 +36,9 @@ public:
                       const engine::Rect& block3, const engine::Rect& numberBox, int numberCount);
 
     virtual bool getDrawFrame() const { return drawFrame_; }
-    virtual void setDrawFrame(bool draw) { drawFrame_ = draw; }
+    virtual void setDrawFrame(bool draw) { changeLook(drawFrame_, draw); }
     virtual bool getFillFrame() const { return fillFrame_; }
-    virtual void setFillFrame(bool fill) { fillFrame_ = fill; }
+    virtual void setFillFrame(bool fill) { changeLook(fillFrame_, fill); }
 
     void setFrame(const engine::Rect& frame, const engine::Rect& block1, const engine::Rect& block2,
                   const engine::Rect& block3, const engine::Rect& numberBox);

@@ -12,7 +12,7 @@ public:
     static VTRgnSquareCursor* create(const engine::Rect& frame);
 
     virtual bool getShowAim() const { return showAim_; }
-    virtual void setShowAim(bool show) { showAim_ = show; }
+    virtual void setShowAim(bool show) { changeLook(showAim_, show); }
     using VTGenGuiCursor::init;
     // Bounded like every cursor; the frame is in the cursor's own coordinates.
     virtual bool init(const engine::Rect& frame);

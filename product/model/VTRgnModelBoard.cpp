@@ -160,20 +160,41 @@ bool VTRgnModelBoard::isKnownRecord(const VTRgnFormatBlock* record) const {
     return true;
 }
 
+// The puzzle decides which cells a region has: a saved record that lists others takes the
+// puzzle's, and the next save writes them.
 void VTRgnModelBoard::readPaintedRegions(const ObjectArray* regions, int width, int height) {
     for (RefObject* object : *regions) {
         auto* record = engine::as<VTRgnFormatBlock>(object);
         if (!isKnownRecord(record)) {
             continue;
         }
+        const int regionId = record->getRegionId()->getValue();
+        const auto key = ObjectDictionary::IntegerKey(regionId);
+        auto* solution = engine::as<VTRgnFormatBlock>(solutionRegions_->objectForKey(key));
+        if (!hasSameCells(record, solution, width, height)) {
+            engine::log(engine::LogPriority::Warn, LoadedPuzzleContext::get().getLogTag(),
+                        "VTRgnModelBoard: saved region %d lists other cells than the puzzle's "
+                        "region; the puzzle's cells taken",
+                        regionId);
+        }
+        auto painted = engine::RefPtr<VTRgnFormatBlock>::adopt(
+            static_cast<VTRgnFormatBlock*>(solution->copy()));
+        painted->setColorId(record->getColorId());
         IntegerObject* color = IntegerObject::create(record->getColorId());
-        for (int index : cellsOfRecord(record, width, height)) {
+        for (int index : cellsOfRecord(painted.get(), width, height)) {
             currentCells()->replaceObjectAtIndex(static_cast<size_t>(index), color);
         }
-        auto copy = engine::RefPtr<RefObject>::adopt(record->copy());
-        currentRegions_->setObject(copy.get(),
-                                   ObjectDictionary::IntegerKey(record->getRegionId()->getValue()));
+        currentRegions_->setObject(painted.get(), key);
     }
+}
+
+bool VTRgnModelBoard::hasSameCells(const VTRgnFormatBlock* record, const VTRgnFormatBlock* other,
+                                   int width, int height) const {
+    std::vector<int> cells = cellsOfRecord(record, width, height);
+    std::vector<int> otherCells = cellsOfRecord(other, width, height);
+    std::sort(cells.begin(), cells.end());
+    std::sort(otherCells.begin(), otherCells.end());
+    return cells == otherCells;
 }
 
 void VTRgnModelBoard::initHints() {

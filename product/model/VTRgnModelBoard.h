@@ -65,6 +65,8 @@ private:
     // The cell index of each coordinate pair of the record that lies on the board.
     std::vector<int> cellsOfRecord(const VTRgnFormatBlock* record, int width, int height) const;
     bool isKnownRecord(const VTRgnFormatBlock* record) const;
+    bool hasSameCells(const VTRgnFormatBlock* record, const VTRgnFormatBlock* other, int width,
+                      int height) const;
     VTRgnFormatBlock* currentRecordOf(int regionId);
     void recordPaintedValue(int index, engine::RefObject* value);
     int countLine(int* runs, int* cells, int line, bool useCurrent, bool isRow) const;

@@ -37,6 +37,14 @@ std::string makePuzzleXml(const PuzzleSpec& spec) {
     return xml.str();
 }
 
+std::string replacedOnce(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 PuzzleSpec puzzleOfSingleCells(const std::vector<std::string>& rows) {
     PuzzleSpec spec;
     spec.height = static_cast<int>(rows.size());

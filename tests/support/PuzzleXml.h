@@ -29,6 +29,8 @@ struct PuzzleSpec {
 };
 
 std::string makePuzzleXml(const PuzzleSpec& spec);
+// The text with the first occurrence of a piece replaced, to damage a file on purpose.
+std::string replacedOnce(std::string text, const std::string& from, const std::string& to);
 
 // Where the system keeps a puzzle's files under a writable folder (ending with '/') of the family
 // "tessera".

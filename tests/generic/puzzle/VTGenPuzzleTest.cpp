@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/AtomicFileWriter.h"
@@ -16,6 +18,7 @@ using testing_support::NotificationJournal;
 using testing_support::PuzzleFixture;
 using testing_support::PuzzleSpec;
 using testing_support::readFile;
+using testing_support::replacedOnce;
 using testing_support::writeFile;
 
 namespace {
@@ -125,29 +128,39 @@ TEST_F(VTGenPuzzleTest, LongIdentityPartGivesAnEmptyIdentifier) {
     EXPECT_EQ(puzzle->getPuzzleId()->getString(), "");
 }
 
+// A file that is not whole is not played in part: no board, and nothing written.
 TEST_F(VTGenPuzzleTest, BrokenFilesAreLoggedAndLeaveTheSaveAlone) {
     struct Case {
-        const char* caf;
+        std::optional<std::string> caf;
         LogPriority priority;
         const char* message;
     };
+    const std::string whole = testing_support::makePuzzleXml(spec);
+    PuzzleSpec empty = spec;
+    empty.width = empty.height = 0;
+    PuzzleSpec nul = spec;
+    nul.serial = "00&#0;01";
     const Case cases[] = {
-        {nullptr, LogPriority::Error, "File not found "},
+        {std::nullopt, LogPriority::Error, "File not found "},
         {"<puzzle><header>", LogPriority::Error, "VTGenPuzzle::injectParams -> CAF file "},
         {"<puzzle/>", LogPriority::Warn,
          "Puzzle CAF XML parse failed: generic/format/VTGenFormatPuzzle::fromXML: header empty"},
+        {replacedOnce(whole, "id=\"2\">0 1 1 1<", "id=\"2\">0 1 1<"), LogPriority::Warn,
+         "coordinates empty"},
+        {testing_support::makePuzzleXml(empty), LogPriority::Error, "are not positive"},
+        {testing_support::makePuzzleXml(nul), LogPriority::Error, "holds a NUL character"},
     };
     for (const Case& c : cases) {
         std::remove(fixture.fileOf(spec.puzzleId(), "caf.xml").c_str());
         if (c.caf) {
-            fixture.putPuzzleText(spec.puzzleId(), c.caf);
+            fixture.putPuzzleText(spec.puzzleId(), *c.caf);
         }
         const std::string stored = saveWith("serial=\"0001\"");
         writeFile(savePath(), stored);
         LogCapture log;
         VTGenPuzzle* puzzle = load();
         EXPECT_TRUE(log.contains(c.message)) << c.message;
-        EXPECT_FALSE(puzzle->getIsLoaded());
+        EXPECT_FALSE(puzzle->getIsLoaded()) << c.message;
         EXPECT_EQ(fixture.board()->getCellsCount(), 0);
         EXPECT_FALSE(fixture.board()->getIsSolved());
         fixture.close();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/IntegerObject.h"
+#include "generic/format/SpaceSeparatedList.h"
 #include "generic/model/Notifications.h"
 #include "product/format/VTRgnFormatSave.h"
 #include "tests/support/LogCapture.h"
@@ -37,6 +38,16 @@ protected:
             result.push_back(engine::as<IntegerObject>(object)->getValue());
         }
         return result;
+    }
+    // The puzzle with a save of its own that lists the regions given.
+    void loadWithSavedRegions(const PuzzleSpec& spec, const std::string& regions) {
+        fixture.putPuzzle(spec);
+        testing_support::writeFile(
+            fixture.fileOf(spec.puzzleId(), "save.xml"),
+            "<ssavn:save><header><time total=\"5\"/><flags solved=\"false\"/>"
+            "<code serial=\"0001\"/></header><data><regions>" +
+                regions + "</regions></data></ssavn:save>");
+        fixture.load(spec);
     }
     std::vector<int> cells(VTRgnModelBoard* board) {
         std::vector<int> result;
@@ -192,20 +203,32 @@ TEST_F(VTRgnModelBoardTest, SaveListsThePaintedRegionsAfterClearAndSolve) {
 }
 
 TEST_F(VTRgnModelBoardTest, DamagedSavedRegionsAreSkipped) {
-    PuzzleSpec spec = twoByTwo();
-    fixture.putPuzzle(spec);
-    testing_support::writeFile(fixture.fileOf(spec.puzzleId(), "save.xml"),
-                               "<ssavn:save><header><time total=\"5\"/><flags solved=\"false\"/>"
-                               "<code serial=\"0001\"/></header><data><regions>"
-                               "<region color=\"9\" id=\"1\">0 0 1 0</region>"
-                               "<region color=\"1\" id=\"77\">0 1</region>"
-                               "<region color=\"0\" id=\"2\">0 1 1 1</region>"
-                               "</regions></data></ssavn:save>");
     LogCapture log;
-    fixture.load(spec);
+    loadWithSavedRegions(twoByTwo(),
+                         "<region color=\"9\" id=\"1\">0 0 1 0</region>"
+                         "<region color=\"1\" id=\"77\">0 1</region>"
+                         "<region color=\"0\" id=\"2\">0 1 1 1</region>");
     EXPECT_EQ(cells(fixture.board()), (std::vector<int>{-1, -1, 0, 0}));
     EXPECT_TRUE(log.contains("saved region 1 has colour 9"));
     EXPECT_TRUE(log.contains("saved region 77 is not in the puzzle"));
+}
+
+// The puzzle decides which cells a region has: a saved record of region 1 listing the cells of
+// region 2 paints region 1, leaves region 2 to be painted on its own, and is saved right.
+TEST_F(VTRgnModelBoardTest, SavedRegionListingOtherCellsTakesThePuzzlesCells) {
+    LogCapture log;
+    loadWithSavedRegions(twoByTwo(), "<region color=\"1\" id=\"1\">0 1 1 1</region>");
+    VTRgnModelBoard* board = fixture.board();
+    EXPECT_TRUE(log.contains("saved region 1 lists other cells than the puzzle's region"));
+    EXPECT_EQ(cells(board), (std::vector<int>{1, 1, -1, -1}));
+    board->setCellCurrent(3, 0, true, nullptr);
+    EXPECT_EQ(cells(board), (std::vector<int>{1, 1, 0, 0}));
+    auto save = engine::RefPtr<VTRgnFormatSave>(VTRgnFormatSave::create());
+    board->update(save.get());
+    auto* region = engine::as<VTRgnFormatBlock>(save->getRegions()->objectAtIndex(0));
+    EXPECT_EQ(region->getRegionId()->getValue(), 1);
+    EXPECT_EQ(region->getColorId(), 1);
+    EXPECT_EQ(SpaceSeparatedList::join(region->getCellsCoordinates(), " ")->getString(), "0 0 1 0");
 }
 
 TEST_F(VTRgnModelBoardTest, OversizedOrEmptyBoardsHaveNoCells) {

@@ -5,6 +5,7 @@
 #include "engine/core/FileStore.h"
 #include "engine/core/NotificationCenter.h"
 #include "generic/model/Notifications.h"
+#include "generic/model/ProgressFiles.h"
 #include "generic/model/VTGenPuzzleFactory.h"
 #include "product/model/VTRgnPuzzleFactory.h"
 
@@ -41,6 +42,7 @@ ModelFixture::~ModelFixture() {
     VTGenPuzzleFactory::setSharedFactory(nullptr);
     engine::Clock::install(nullptr);
     engine::FileStore::getInstance().setWritablePath(previousWritablePath_);
+    ProgressFiles::reset();
 }
 
 std::string ModelFixture::folderOf(const std::string& puzzleId) const {

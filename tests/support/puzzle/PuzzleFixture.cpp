@@ -3,6 +3,7 @@
 #include "engine/core/FileStore.h"
 #include "engine/core/NotificationCenter.h"
 #include "generic/model/Notifications.h"
+#include "generic/model/ProgressFiles.h"
 #include "generic/model/VTGenPuzzleFactory.h"
 #include "product/model/VTRgnPuzzleFactory.h"
 
@@ -25,6 +26,7 @@ PuzzleFixture::~PuzzleFixture() {
     engine::Clock::install(nullptr);
     engine::FileStore::getInstance().setWritablePath(previousWritablePath_);
     HostServices::install(std::move(previousHost_));
+    ProgressFiles::reset();
 }
 
 std::string PuzzleFixture::folderOf(const std::string& puzzleId) const {

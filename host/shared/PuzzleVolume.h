@@ -1,6 +1,6 @@
-// The puzzles the desktop host was given, put where the host puts puzzle files: each caf.xml is
-// copied into its puzzle's folder under the writable directory, named by the identifier read from
-// it.
+// The puzzles a host on this machine was given (the `tessera` command's, the web page's bundled
+// volume), put where a host puts puzzle files: each caf.xml is copied into its puzzle's folder
+// under the writable directory, named by the identifier read from it.
 #pragma once
 
 #include <optional>
