@@ -1,24 +1,24 @@
 #include "apps/tessera/SessionOptions.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
 
+#include "engine/base/FormatString.h"
+#include "engine/stage/GlSurface.h"
+
 namespace {
 
-// Window sides in points, and device densities, that a device can have: past these the pixel
-// sizes made from them no longer fit the engine's integers.
-constexpr int kMaxWindowSide = 16384;
+// Densities a device can have: past this the pixel sizes made from a window no longer fit the
+// engine's integers.
 constexpr float kMaxDensity = 10;
 
-// A whole number of 1 to kMaxWindowSide and nothing else.
+// A whole number of at least 1 that an int holds, and nothing else.
 std::optional<int> windowSide(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 ||
-        value > kMaxWindowSide) {
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) {
         return std::nullopt;
     }
     return value;
@@ -38,9 +38,7 @@ void addSessionOptions(CLI::App& command, SessionOptions& options) {
             const auto height =
                 width ? windowSide(std::string_view(text).substr(cross + 1)) : std::nullopt;
             if (!height) {
-                throw CLI::ValidationError("--size",
-                                           "expects WxH, such as 720x1280, each side 1 to " +
-                                               std::to_string(kMaxWindowSide));
+                throw CLI::ValidationError("--size", "expects WxH, such as 720x1280");
             }
             options.width = *width;
             options.height = *height;
@@ -60,4 +58,14 @@ void addSessionOptions(CLI::App& command, SessionOptions& options) {
         },
         "the device density (default 2)");
     command.add_flag("--tablet", options.tablet, "behave as a tablet");
+}
+
+std::optional<std::string> frameSizeError(int width, int height) {
+    const int limit = engine::GlSurface::kMaxFrameSide;
+    if (width <= limit && height <= limit) {
+        return std::nullopt;
+    }
+    return engine::formatString(
+        "a window of %d x %d points is larger than a surface can be (%d a side)", width, height,
+        limit);
 }

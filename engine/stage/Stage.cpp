@@ -309,12 +309,14 @@ Image* Stage::captureFrame() {
                                         static_cast<int>(frame.height));
 }
 
+// The picture the window shows: a window has no transparency, whatever the frame's alpha.
 bool Stage::saveScreenshot(const std::string& path) {
     Image* frame = captureFrame();
     if (!frame) {
         log(LogPriority::Error, "engine", "no frame to save as %s", path.c_str());
         return false;
     }
+    frame->makeOpaque();
     return frame->saveToPng(path);
 }
 

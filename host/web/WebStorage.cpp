@@ -2,7 +2,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "generic/puzzle/VTAppUtils.h"
+#include "engine/core/NotificationCenter.h"
+#include "generic/model/Notifications.h"
+#include "generic/puzzle/ProgressToasts.h"
 
 extern "C" {
 // library_page.js: starts FS.syncfs towards IndexedDB; the page answers through
@@ -14,8 +16,15 @@ int tessera_web_last_sync_unfinished();
 
 namespace {
 
-constexpr const char* kFailedSaveToast = "Your progress could not be saved. Trying again.";
 constexpr const char* kLogTag = "tessera";
+
+// The player hears of a failed sync as of any failed save: the same toasts, in the host's
+// language.
+void announce(const char* notification) {
+    // The page may speak before any puzzle has loaded, which otherwise installs the toasts.
+    ProgressToasts::install();
+    engine::NotificationCenter::shared().postNotification(notification);
+}
 
 }  // namespace
 
@@ -23,7 +32,7 @@ void WebStorage::checkLastPage() {
     if (tessera_web_last_sync_unfinished()) {
         engine::log(engine::LogPriority::Warn, kLogTag,
                     "the last page left before its progress was saved");
-        VTAppUtils::toastMessage(kFailedSaveToast);
+        announce(NOTIFY_PROGRESS_NOT_SAVED);
     }
 }
 
@@ -44,14 +53,21 @@ void WebStorage::finished(bool succeeded) {
         failed();
         return;
     }
+    if (failing_) {
+        failing_ = false;
+        announce(NOTIFY_PROGRESS_SAVED_AGAIN);
+    }
     if (pending_) {
         sync();
     }
 }
 
 void WebStorage::failed() {
-    engine::log(engine::LogPriority::Error, kLogTag, "the progress could not be saved");
-    VTAppUtils::toastMessage(kFailedSaveToast);
+    if (!failing_) {
+        engine::log(engine::LogPriority::Error, kLogTag, "the progress could not be saved");
+        failing_ = true;
+        announce(NOTIFY_PROGRESS_NOT_SAVED);
+    }
     pending_ = false;
     retryAt_ = engine::Clock::current().now() + kRetrySeconds;
 }

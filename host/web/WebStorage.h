@@ -1,7 +1,8 @@
 // The writable folder of the page: IndexedDB behind emscripten's IDBFS, mounted and read by the
 // page before the program starts (library_page.js). A file written there is safe only once a
 // sync to IndexedDB has finished; a sync that fails, or that was still running when the page
-// went, counts as a failed save: the player is told with a toast and the sync is tried again.
+// went, counts as a failed save: the player is told as of any failed save (once when saving stops,
+// once when it works again) and the sync is tried again.
 #pragma once
 
 #include <optional>
@@ -26,6 +27,8 @@ private:
     void failed();
 
     bool running_ = false;
+    // Since the last sync that failed, none has succeeded.
+    bool failing_ = false;
     bool pending_ = false;
     std::optional<double> retryAt_;
 };

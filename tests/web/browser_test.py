@@ -310,7 +310,8 @@ def progress_survives_a_reload(page, cells):
     check(state["cells"] == cells, f"the reloaded page shows {state['cells']}, not {cells}")
 
 
-FAILED_SAVE_TOAST = "Your progress could not be saved. Trying again."
+FAILED_SAVE_TOAST = "Your progress could not be saved"
+SAVED_AGAIN_TOAST = "Your progress is saved again"
 
 
 def toasts(page):
@@ -320,7 +321,7 @@ def toasts(page):
 
 def a_failed_sync_is_a_failed_save_tried_again(page, puzzle):
     """IndexedDB refuses the next sync: the toast of a failed save shows, and the sync is tried
-    again until the progress is in."""
+    again until the progress is in, which a second toast says."""
     page.browser.evaluate("""(() => {
         const sync = FS.syncfs;
         FS.syncfs = (populate, done) => { FS.syncfs = sync; done(new Error('quota exceeded')); };
@@ -331,11 +332,13 @@ def a_failed_sync_is_a_failed_save_tried_again(page, puzzle):
     while FAILED_SAVE_TOAST not in toasts(page):
         check(time.monotonic() < deadline, f"no toast of the failed save: {toasts(page)}")
         time.sleep(POLL_SECONDS)
-    # Tried again by itself, without a save asked for.
+    # Tried again by itself, without a save asked for, and said so.
     deadline = time.monotonic() + STEP_SECONDS
-    while not page.browser.evaluate("Module._tessera_web_is_saved() === 1"):
-        check(time.monotonic() < deadline, "the failed sync is not tried again")
+    while SAVED_AGAIN_TOAST not in toasts(page):
+        check(time.monotonic() < deadline, f"the failed sync is not tried again: {toasts(page)}")
         time.sleep(POLL_SECONDS)
+    check(page.browser.evaluate("Module._tessera_web_is_saved() === 1"),
+          "the sync tried again leaves progress unsaved")
     time.sleep(SETTLE_SECONDS)
     page.browser.evaluate("window.tessera.saved().then(() => true)", timeout=STEP_SECONDS)
     painted = page.state()["cells"]
