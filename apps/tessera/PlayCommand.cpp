@@ -9,7 +9,11 @@
 #include <optional>
 #include <thread>
 
+#include "apps/tessera/Banner.h"
 #include "apps/tessera/HostEventJson.h"
+#include "apps/tessera/KeyOverlay.h"
+#include "apps/tessera/KeyboardCursor.h"
+#include "apps/tessera/PlayerKeys.h"
 #include "apps/tessera/Session.h"
 #include "apps/tessera/SessionOptions.h"
 #include "apps/tessera/SwatchBar.h"
@@ -36,6 +40,12 @@ namespace {
 constexpr const char* kBundledPuzzles = TESSERA_PUZZLES_DIR;
 constexpr const char* kTitle = "Tessera";
 constexpr double kRestartConfirmSeconds = 3;
+constexpr const char* kRestartQuestion = "Press R again to restart";
+constexpr const char* kSolutionQuestion = "Press S again to show the solution";
+constexpr const char* kFirstStartHint =
+    "The square cursor paints: drag anywhere to push it, tap to paint the cell under it, or use "
+    "the arrows and Space. P turns it off, F1 lists the keys.";
+constexpr float kFirstStartHintSeconds = 8;
 
 // The bundled samples, in the order of their folder names.
 std::vector<std::string> bundledPuzzles() {
@@ -59,8 +69,12 @@ void togglePreference(const char* key, bool defaultValue) {
 
 class Player {
 public:
-    Player(Session& session, engine::WindowSurface& window, std::string screenshot)
-        : session_(session), window_(window), screenshot_(std::move(screenshot)) {}
+    Player(Session& session, engine::WindowSurface& window, Banner& banner, std::string screenshot)
+        : session_(session),
+          window_(window),
+          banner_(banner),
+          keyboard_(banner),
+          screenshot_(std::move(screenshot)) {}
 
     // Runs until the window closes or the host is told to leave; the puzzle is saved first.
     // Frames are drawn only when the stage needs one; in between the player sleeps until an
@@ -147,6 +161,11 @@ private:
     }
 
     void mouseDown(const WindowEvent& event, const Point& point) {
+        // A click on the list of keys puts it away and does nothing else.
+        if (overlay_.isShown()) {
+            overlay_.hide();
+            return;
+        }
         if (event.button == WindowEvent::Button::Left) {
             if (auto colour = swatches_.colourAt(point)) {
                 RgnHostBridge::nativeSetSelectedColor(*colour);
@@ -167,6 +186,9 @@ private:
     }
 
     void key(const WindowEvent& event) {
+        if (overlay_.handle(event) || keyboard_.handle(event, session_.board())) {
+            return;
+        }
         const std::string& name = event.key;
         if (name == "Escape") {
             running_ = false;
@@ -181,7 +203,7 @@ private:
         } else if (name == "R") {
             restart();
         } else if (name == "S") {
-            HostBridge::nativeSolve();
+            showSolution();
         } else if (name == "C") {
             HostBridge::nativeShowErrors();
         } else if (name == "F") {
@@ -211,13 +233,28 @@ private:
     }
 
     void restart() {
-        const double now = engine::Clock::current().now();
-        if (now - restartAsked_ <= kRestartConfirmSeconds) {
-            restartAsked_ = -kRestartConfirmSeconds;
+        if (pressedAgain(restartAsked_, kRestartQuestion)) {
             HostBridge::nativeRestart();
-            return;
         }
-        restartAsked_ = now;
+    }
+
+    void showSolution() {
+        if (pressedAgain(solutionAsked_, kSolutionQuestion)) {
+            HostBridge::nativeSolve();
+        }
+    }
+
+    // Nothing is given away by one press: the first asks with a banner, a second within the
+    // time acts.
+    bool pressedAgain(double& askedAt, const char* question) {
+        const double now = engine::Clock::current().now();
+        if (now - askedAt <= kRestartConfirmSeconds) {
+            askedAt = -kRestartConfirmSeconds;
+            return true;
+        }
+        askedAt = now;
+        banner_.show(question, static_cast<float>(kRestartConfirmSeconds));
+        return false;
     }
 
     void nextPuzzle(int step) {
@@ -253,10 +290,14 @@ private:
 
     Session& session_;
     engine::WindowSurface& window_;
+    Banner& banner_;
+    KeyOverlay overlay_;
+    KeyboardCursor keyboard_;
     SwatchBar swatches_;
     MouseFingers fingers_;
     bool running_ = true;
     double restartAsked_ = -kRestartConfirmSeconds;
+    double solutionAsked_ = -kRestartConfirmSeconds;
     std::string title_;
     std::string screenshot_;
 };
@@ -271,6 +312,10 @@ int play(PlayOptions play) {
     if (options.puzzles.empty()) {
         options.puzzles = bundledPuzzles();
     }
+    if (auto error = frameSizeError(options.width, options.height)) {
+        std::cerr << "tessera play: " << *error << std::endl;
+        return 1;
+    }
     auto window = engine::WindowSurface::create(
         kTitle,
         engine::Size(static_cast<float>(options.width), static_cast<float>(options.height)));
@@ -278,12 +323,23 @@ int play(PlayOptions play) {
         std::cerr << "tessera play: no window (is there a display?)" << std::endl;
         return 1;
     }
-    Session session(options, printHostEvent);
+    // A first start has no settings yet: the banner then says how the square cursor works.
+    const bool firstStart =
+        !fs::exists(fs::path(options.dataDir) / engine::UserDefaults::kFileName);
+    // The host's toasts and tips show in the window as well as on stdout.
+    Banner banner;
+    Session session(options, [&banner](const HostEvent& event) {
+        printHostEvent(event);
+        banner.showHostEvent(event);
+    });
     if (auto error = session.start(window.get())) {
         std::cerr << "tessera play: " << *error << std::endl;
         return 1;
     }
-    Player(session, *window, play.screenshot).run();
+    if (firstStart) {
+        banner.show(kFirstStartHint, kFirstStartHintSeconds);
+    }
+    Player(session, *window, banner, play.screenshot).run();
     return 0;
 }
 
@@ -296,5 +352,6 @@ void PlayCommand::add(CLI::App& app, int& exitStatus) {
     command->add_option("--screenshot", options->screenshot, "the file F12 writes the window to");
     command->add_option("PUZZLE", options->session.puzzles,
                         "caf.xml files or folders (default: the bundled puzzles)");
+    command->footer("Keys:\n" + playerKeysText());
     command->callback([options, &exitStatus] { exitStatus = play(*options); });
 }

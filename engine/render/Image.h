@@ -57,6 +57,8 @@ public:
     // (x, y), as a texel-for-pixel sprite of it would blend; what falls outside is left out.
     void drawImage(const Image& picture, int x, int y);
     void flipVertically();
+    // Every pixel as drawn, fully opaque, as a window shows the framebuffer.
+    void makeOpaque();
 
     // Straight alpha, as PNG stores it.
     std::optional<std::string> encodePng() const;

@@ -6,6 +6,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Color4F.h"
 #include "engine/base/FormatString.h"
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -48,10 +49,7 @@ Size viewportScale(const Size& frame, const Size& design, ResolutionPolicy polic
 }  // namespace
 
 Stage& Stage::getInstance() {
-    // Never destroyed: at process exit its screens would go after the scheduler and the other
-    // singletons their nodes leave, which may be gone by then (a host that exits without ending
-    // the application first).
-    static Stage* stage = new Stage();
+    static NeverDestroyed<Stage> stage;
     return *stage;
 }
 
@@ -311,12 +309,14 @@ Image* Stage::captureFrame() {
                                         static_cast<int>(frame.height));
 }
 
+// The picture the window shows: a window has no transparency, whatever the frame's alpha.
 bool Stage::saveScreenshot(const std::string& path) {
     Image* frame = captureFrame();
     if (!frame) {
         log(LogPriority::Error, "engine", "no frame to save as %s", path.c_str());
         return false;
     }
+    frame->makeOpaque();
     return frame->saveToPng(path);
 }
 

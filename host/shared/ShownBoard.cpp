@@ -35,7 +35,8 @@ json cellsOf(VTGenModelBoard* model) {
 }  // namespace
 
 VTRgnGuiBoard* ShownBoard::board() {
-    return engine::as<VTRgnGuiBoard>(HostBridge::guiBoardSceneBoard());
+    auto* shown = engine::as<VTRgnGuiBoard>(HostBridge::guiBoardSceneBoard());
+    return shown && shown->getIsLaidOut() ? shown : nullptr;
 }
 
 std::optional<Point> ShownBoard::windowPointOfCell(int row, int col) {

@@ -5,10 +5,13 @@
 // markers, automatic blank marks, error crosses and the solved animation. Zoom, pan, the view-state
 // file and the congratulations overlay come from the generic board view.
 //
-// The implementation is split by concern: VTRgnGuiBoard.cpp (structure and layout),
-// VTRgnGuiBoardRulers.cpp (rulers, panes and cursor), VTRgnGuiBoardGestures.cpp (touches and
-// painting), VTRgnGuiBoardDisplay.cpp (cells, clues, completion, errors, host actions) and
-// VTRgnGuiBoardViewState.cpp (view state and preferences).
+// The board is made of parts: its geometry (VTRgnGuiBoardGeometry, a value without a scene: cell
+// and clue anchors, hit tests, visible bounds, pan limits), and the rulers, panes and cursor
+// (VTRgnGuiBoardRulers, a part it owns); it keeps their operations under its own names and
+// delegates. Its own implementation is split by concern: VTRgnGuiBoard.cpp (construction and the
+// scene), VTRgnGuiBoardLayout.cpp (size, zoom, pan and the placement of the panes),
+// VTRgnGuiBoardGestures.cpp (touches and painting), VTRgnGuiBoardDisplay.cpp (cells, clues,
+// completion, errors, host actions) and VTRgnGuiBoardViewState.cpp (view state and preferences).
 #pragma once
 
 #include <array>
@@ -40,6 +43,8 @@
 #include "product/gui/VTRgnCompletedLineNode.h"
 #include "product/gui/VTRgnGuiBoardDrawNode.h"
 #include "product/gui/VTRgnGuiBoardDrawNodeDelegate.h"
+#include "product/gui/VTRgnGuiBoardGeometry.h"
+#include "product/gui/VTRgnGuiBoardRulers.h"
 #include "product/gui/VTRgnMaskHintsNode.h"
 #include "product/gui/VTRgnRulerNode.h"
 #include "product/gui/VTRgnSquareCursor.h"
@@ -60,20 +65,15 @@ public:
     static constexpr int kRightBackdropTag = 21;
     static constexpr int kBottomBackdropTag = 22;
     static constexpr int kCropTag = 27;
-    static constexpr int kRowRulerCropTag = 28;
-    static constexpr int kColRulerCropTag = 29;
     static constexpr int kPaneFillTag = 17;
     static constexpr int kPaneBackgroundTag = 7;
     static constexpr int kCellBatchTag = 2;
     static constexpr int kDotBatchTag = 6;
     static constexpr int kEmptyHintBatchTag = 3;
     static constexpr int kHintBatchTag = 5;
-    static constexpr int kMaskTag = 14;
     static constexpr int kRowMarkersTag = 11;
     static constexpr int kColMarkersTag = 12;
     static constexpr int kErrorsTag = 13;
-    static constexpr int kRowRulerTag = 9;
-    static constexpr int kColRulerTag = 10;
     // Delayed calls, by tag: the rulers' display, the delayed line update, the data refresh.
     static constexpr int kRulersDisplayTimer = 999;
     static constexpr int kChangedCellsTimer = 1000;
@@ -142,6 +142,14 @@ public:
 
     VTRgnModelBoard* rgnBoard() const;
 
+    // The board's geometry as it stands now (for another window size: as it would stand there).
+    VTRgnGuiBoardGeometry geometry() const;
+    VTRgnGuiBoardGeometry geometry(const engine::Size& win) const;
+    // A point of a node of the board's scene (or of the board itself, for null) in board-layer
+    // coordinates, and back.
+    engine::Point toBoard(const engine::SceneNode* node, const engine::Point& point) const;
+    engine::Point fromBoard(const engine::SceneNode* node, const engine::Point& point) const;
+
     // Layout (board-layer coordinates).
     void repositionPanes();
     engine::Rect getGridVisibleBounds() const;
@@ -168,11 +176,11 @@ public:
     engine::Point getHintCenterByIndex(int hintIndex) const;
 
     // Rulers, panes and cursor.
-    bool getPanesFreeze() const { return panesFreeze_; }
+    bool getPanesFreeze() const { return rulers_.getPanesFreeze(); }
     void setPanesFreeze(bool freeze);
-    int getRulersState() const { return rulersState_; }
-    void setRulersState(int state);
-    bool getPrecisionCursor() const { return precisionCursor_; }
+    int getRulersState() const { return rulers_.getRulersState(); }
+    void setRulersState(int state) { rulers_.setRulersState(state); }
+    bool getPrecisionCursor() const { return rulers_.getPrecisionCursor(); }
     void setPrecisionCursorMode(bool on);
     bool isRowRulerLocked() const;
     bool isColRulerLocked() const;
@@ -198,6 +206,10 @@ public:
     bool initPressGesture(const engine::Point& point);
     bool updateTapGesture(const engine::Point& point);
     bool updateDragGesture(const engine::Point&) { return false; }
+    // Keyboard play, with the precision cursor: move it by cells (rows downwards), as a drag does,
+    // and tap the cell under it, as a tap does.
+    void moveCursorBy(int cols, int rows);
+    void tapCursorCell();
     void completeGesture(const engine::Point& point);
     void updateCellDrag(int index);
 
@@ -236,13 +248,16 @@ public:
     void addDotsToEmptyCellsOfCol(int col);
     void onSolvedAnimationEnded();
 
+    // The board point where the current touch sequence began; empty between sequences.
+    const std::optional<engine::Point>& getTouchStartPoint() const { return touchStartPoint_; }
+
     // State for the host, the headless runner and tests.
-    VTGenModelPosition* getCursorPosition() const { return cursorPosition_.get(); }
+    VTGenModelPosition* getCursorPosition() const { return rulers_.getCursorPosition(); }
     bool getIsCongratulationsShown() const { return findCongratulations() != nullptr; }
     bool getShowErrors() const { return showErrors_; }
     bool getMarkBlankCells() const { return markBlankCells_; }
     bool getErrorsShown() const { return errorsShown_; }
-    bool getDragHorz() const { return dragHorz_; }
+    bool getDragHorz() const { return rulers_.getDragHorz(); }
     int getTapCycleStep() const { return tapCycleStep_; }
     float getHintsScale() const { return hintsScale_; }
     float getRegionLineWidth() const { return regionLineWidth_; }
@@ -261,15 +276,15 @@ public:
     VTRgnGuiBoardDrawNode* getLeftPaneNode() const { return leftPaneNode_.get(); }
     engine::SceneNode* getRulersNode() const { return rulersNode_.get(); }
     engine::SceneNode* getPaneBackdropNode() const { return paneBackdropNode_.get(); }
-    VTRgnRulerNode* getRowRuler() const { return rowRuler_.get(); }
-    VTRgnRulerNode* getColRuler() const { return colRuler_.get(); }
-    VTRgnRulerNode* getLeftPaneRuler() const { return leftPaneRuler_.get(); }
-    VTRgnRulerNode* getTopPaneRuler() const { return topPaneRuler_.get(); }
-    VTRgnMaskHintsNode* getLeftPaneMask() const { return leftPaneMask_.get(); }
-    VTRgnMaskHintsNode* getTopPaneMask() const { return topPaneMask_.get(); }
-    VTRgnSquareCursor* getBoardCursor() const { return boardCursor_.get(); }
-    VTRgnSquareCursor* getLeftPaneCursor() const { return leftPaneCursor_.get(); }
-    VTRgnSquareCursor* getTopPaneCursor() const { return topPaneCursor_.get(); }
+    VTRgnRulerNode* getRowRuler() const { return rulers_.getRowRuler(); }
+    VTRgnRulerNode* getColRuler() const { return rulers_.getColRuler(); }
+    VTRgnRulerNode* getLeftPaneRuler() const { return rulers_.getLeftPaneRuler(); }
+    VTRgnRulerNode* getTopPaneRuler() const { return rulers_.getTopPaneRuler(); }
+    VTRgnMaskHintsNode* getLeftPaneMask() const { return rulers_.getLeftPaneMask(); }
+    VTRgnMaskHintsNode* getTopPaneMask() const { return rulers_.getTopPaneMask(); }
+    VTRgnSquareCursor* getBoardCursor() const { return rulers_.getBoardCursor(); }
+    VTRgnSquareCursor* getLeftPaneCursor() const { return rulers_.getLeftPaneCursor(); }
+    VTRgnSquareCursor* getTopPaneCursor() const { return rulers_.getTopPaneCursor(); }
     // The grid's fills and blank marks (tags 2 and 6 of the board node).
     VTRgnCellFillsNode* getCellFills() const { return cellFills_.get(); }
     VTRgnBlankMarksNode* getBlankMarks() const { return blankMarks_.get(); }
@@ -279,6 +294,11 @@ public:
     // The colour the view shows for a cell value: white for an undecided cell, the palette's
     // colour otherwise. Every palette lookup of the view goes through here.
     engine::Color3B colorForValue(int value) const;
+
+protected:
+    void finishAnimations() override;
+    int clampedRow(int row) const override;
+    int clampedCol(int col) const override;
 
 private:
     static constexpr int kCellSize = 32;
@@ -295,14 +315,14 @@ private:
     float counterSpacing() const { return static_cast<float>(counterSpacing_); }
     size_t paletteColorCount() const;
     bool isSolved() const;
-    bool isFrozen() const { return panesFreeze_ && !isSolved(); }
-    // A point of a node's space in board-layer coordinates, and back.
-    engine::Point toBoard(const engine::SceneNode* node, const engine::Point& point) const;
-    engine::Point fromBoard(const engine::SceneNode* node, const engine::Point& point) const;
-    // A cell's or clue cell's anchor, the clue lines rounded down (floorClues) or toward zero.
-    engine::Point anchorIn(const engine::Point& point, bool floorClues) const;
-    // The clue pane under a board point, or null.
-    const engine::SceneNode* paneUnder(const engine::Point& point) const;
+    bool isFrozen() const { return getPanesFreeze() && !isSolved(); }
+    bool precisionCursor() const { return rulers_.getPrecisionCursor(); }
+    int rulersState() const { return rulers_.getRulersState(); }
+    VTRgnGuiBoardGeometry::Dimensions dimensions() const;
+    VTRgnGuiBoardGeometry::Layer layerOf(const engine::SceneNode* node) const;
+    VTRgnGuiBoardGeometry::Frame frameOf(const engine::SceneNode* node) const;
+    VTGenModelPosition* modelPosition(const VTRgnGuiBoardGeometry::Cell& cell) const;
+    static VTRgnGuiBoardGeometry::Cell cellOf(const VTGenModelPosition* position);
 
     // Construction (VTRgnGuiBoard.cpp).
     const void* regionObserverKey() const;
@@ -314,16 +334,13 @@ private:
     void createCropChildren();
     void createPaneContents();
     void createPaneContentsOf(VTRgnGuiBoardDrawNode* pane, bool isLeft);
-    void createCursors();
-    void createRulers();
     void createCellLayers();
     engine::Texture* createDotTexture() const;
+
+    // Layout (VTRgnGuiBoardLayout.cpp).
     void initializeLayersGui();
     void buildRegionBorders();
-    void buildGridLines();
-    void buildFramePoints();
     void layOutPaneBackgrounds();
-    void layOutMasks();
     void layOutCrops();
     void buildClueSprites();
     void placeFrozenLeftPane();
@@ -332,43 +349,16 @@ private:
     void scaleClueSprites();
     void placeBackdrops();
     void narrowCrops();
-    engine::Rect visibleBounds(bool gridOnly) const;
     void drawSegments(const std::vector<engine::Point>& points, float lineWidth) const;
     void placeLayer(engine::SceneNode* node, const engine::Point& origin, bool visible);
-
-    // Rulers, panes and cursor (VTRgnGuiBoardRulers.cpp).
-    void configureRulers();
-    void layOutRulerFrames();
-    float backdropStripWidth() const;
-    void moveRuler(VTRgnRulerNode* ruler, engine::SceneNode* parent);
-    void displayRuler(VTRgnRulerNode* ruler, VTRgnRulerNode* paneRuler, VTRgnMaskHintsNode* mask,
-                      bool inView);
-    void updateRulerCounters(const engine::Point& crossing);
-    void updateCursorVisibility(const engine::Rect& visible);
-    bool axisBookkeeping(const engine::Point& delta, const engine::Point& cursor,
-                         const engine::Point& crossing, const VTGenModelPosition* crossingCell);
-    engine::Point movedCursorPoint(const engine::Point& delta, const engine::Point& cursor,
-                                   const engine::Point& centre, bool flipped) const;
-    engine::Point limitUnderFrozenPanes(const engine::Point& point,
-                                        const engine::Point& cursor) const;
-    VTGenModelPosition* positionAfterMove(const engine::Point& point,
-                                          const engine::Point& cursor) const;
-    void placeCursorAt(VTGenModelPosition* position, const engine::Point& point);
-    VTRgnSquareCursor* cursorForPosition(const VTGenModelPosition* position) const;
-    VTRgnSquareCursor* squareCursor() const;
-    float firstVisibleColumnCentre() const;
-    float firstVisibleRowCentre() const;
-    engine::Point clampToVisibleCentres(const engine::Point& point,
-                                        const VTGenModelPosition* crossingCell) const;
-    engine::Point keepLockedRulerCoordinates(const engine::Point& point,
-                                             const engine::Point& cursor,
-                                             const engine::Point& crossing) const;
 
     // Gestures (VTRgnGuiBoardGestures.cpp).
     void restartTapCycle();
     bool tapOnPane(const engine::Point& point, const engine::Point& cursor);
+    // A tap at the board point, on the cell or clue given; what onTapGesture does after the
+    // cursor tip.
+    void tapAt(const engine::Point& point, VTGenModelPosition* position);
     bool canPaintAt(const engine::Point& point, const VTGenModelPosition* position) const;
-    bool sharesRulerLine(const VTGenModelPosition* position) const;
     bool beginLineDrag(const engine::Point& start);
     void grabRuler(const engine::Point& point, const engine::Point& location);
     void beginRulerDrag(const engine::Point& cursor);
@@ -396,6 +386,7 @@ private:
     void createCompletedLineMarkers();
     void hideErrors();
     void startSolvedAnimation();
+    void showSolvedPicture();
     // The clue sprites and the blank marks, which fade while the solved picture shows.
     void forEachFadingNode(const std::function<void(engine::SceneNode*)>& apply) const;
     // updateCell for every cell at once.
@@ -405,12 +396,8 @@ private:
     void scheduleRulersDisplay();
 
     // View state (VTRgnGuiBoardViewState.cpp).
-    VTGenModelPosition* rulersCellForSaving() const;
     VTGenModelPosition* readRulersCell(const pugi::xml_node& root) const;
     void readCursor(const pugi::xml_node& root, const VTGenModelPosition* rulersCell);
-    void placeRulersAtCell(const VTGenModelPosition* cell);
-    int clampedRow(int row) const;
-    int clampedCol(int col) const;
 
     int paneSpacing_ = 8;
     int counterSpacing_ = 8;
@@ -427,16 +414,9 @@ private:
     std::vector<engine::RefPtr<engine::ImageNode>> hintSprites_;
     std::vector<engine::RefPtr<VTRgnCompletedLineNode>> completedRowMarkers_;
     std::vector<engine::RefPtr<VTRgnCompletedLineNode>> completedColMarkers_;
-    engine::RefPtr<VTRgnRulerNode> rowRuler_;
-    engine::RefPtr<VTRgnRulerNode> colRuler_;
-    engine::RefPtr<VTRgnMaskHintsNode> leftPaneMask_;
-    engine::RefPtr<VTRgnMaskHintsNode> topPaneMask_;
-    engine::RefPtr<VTRgnRulerNode> leftPaneRuler_;
-    engine::RefPtr<VTRgnRulerNode> topPaneRuler_;
+    // The rulers, the panes' and rulers' states and the cursor.
+    VTRgnGuiBoardRulers rulers_;
     engine::RefPtr<engine::SceneNode> cursorMarkerNode_;
-    engine::RefPtr<VTRgnSquareCursor> boardCursor_;
-    engine::RefPtr<VTRgnSquareCursor> leftPaneCursor_;
-    engine::RefPtr<VTRgnSquareCursor> topPaneCursor_;
     std::array<engine::Point, 32> framePoints_{};
     std::vector<engine::Point> gridLinePoints_;
     std::vector<engine::Point> regionBorderPoints_;
@@ -445,17 +425,11 @@ private:
     unsigned gridLinePointCount_ = 0;
     unsigned regionBorderPointCount_ = 0;
     bool showErrors_ = false;
-    bool precisionCursor_ = false;
-    bool panesFreeze_ = false;
-    int rulersState_ = 0;
     bool markBlankCells_ = false;
     float hintsScale_ = 0;
     engine::RefPtr<engine::ObjectDictionary> hintTextures_;
     int dragColor_ = 0;
-    bool dragHorz_ = false;
     int selectedColorIndex_ = 1;
-    engine::Point cursorDragOffset_;
-    engine::RefPtr<VTGenModelPosition> cursorPosition_;
     int tapCycleStep_ = 0;
     bool tapCycleActive_ = false;
     bool errorsShown_ = false;
@@ -467,8 +441,6 @@ private:
     engine::RefPtr<VTGenGuiGesturesManager> gesturesManager_;
     bool isRescaling_ = false;
     bool isPanning_ = false;
-    bool isDraggingColRuler_ = false;
-    bool isDraggingRowRuler_ = false;
     double lastTapTime_ = 0;
     // Regions whose cells are already queued in changedCells_ since the last line update: a
     // region paints all its cells at once, and each of them would queue the whole region again.

@@ -615,8 +615,7 @@ void VTRgnGuiBoard::onDataUpdated(engine::RefObject*) {
     }
     if (cleared) {
         clearCongratulations();
-        panesFreeze_ = false;
-        rulersState_ = 0;
+        rulers_.restoreStates(0, false);
         topPaneUserScale_ = 1;
         leftPaneUserScale_ = 1;
         updateLayersDisplay();
@@ -684,13 +683,30 @@ void VTRgnGuiBoard::startSolvedAnimation() {
 
 void VTRgnGuiBoard::onSolvedAnimationEnded() {
     stopAllActions();
+    const float minZoom = getMinZoom();
+    setPosition(getPosition() + Point(minZoom * cellsOrigin_.x, minZoom * boardOffset_.y));
+    showSolvedPicture();
+}
+
+// Closing while the solved animation runs ends it where it was heading, overlay and all.
+void VTRgnGuiBoard::finishAnimations() {
+    if (getNumberOfRunningActions() == 0 || !isSolved()) {
+        VTGenGuiBoard::finishAnimations();
+        return;
+    }
+    stopAllActions();
+    zoom(getMinZoom(), Point::zero());
+    showSolvedPicture();
+}
+
+// The picture laid out from the board's origin at the solved place, the clues and dots hidden
+// again for the next time, and the overlay.
+void VTRgnGuiBoard::showSolvedPicture() {
     showSolvedBatches(false, cellsOrigin_);
     forEachFadingNode([](SceneNode* node) {
         node->stopAllActions();
         node->setOpacity(255);
     });
-    const float minZoom = getMinZoom();
-    setPosition(getPosition() + Point(minZoom * cellsOrigin_.x, minZoom * boardOffset_.y));
     if (SceneNode* cells = boardNode_->getChildByTag(kCellBatchTag)) {
         cells->setPosition(Point(0, cellsOrigin_.y - boardOffset_.y));
     }

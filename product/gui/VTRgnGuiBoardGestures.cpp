@@ -8,7 +8,9 @@
 #include "engine/base/BoolObject.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/UserDefaults.h"
 #include "generic/gui/VTGenGuiDrawing.h"
+#include "generic/puzzle/HostCallbacks.h"
 #include "generic/puzzle/VTAppUtils.h"
 #include "generic/puzzle/VTDirector.h"
 #include "product/gui/VTRgnGuiBoard.h"
@@ -21,6 +23,9 @@ namespace {
 
 // A drag that starts this soon after a tap on the same cell moves the cursor along a line.
 constexpr double kLineDragWindow = 0.32;
+constexpr const char* kCursorTipShownKey = "CursorTipWasShown";
+constexpr float kTipRadiusCells = 1.5f;
+constexpr float kTipRadiusPoints = 10;
 
 bool sameDirection(float a, float b) {
     return a * b > 0;
@@ -34,7 +39,7 @@ bool VTRgnGuiBoard::touchBegan(engine::Touch* touch, engine::RefObject* event) {
     VTDirector::shared()->playDirector();
     if (!touchStartPoint_) {
         touchStartPoint_ =
-            precisionCursor_ ? getCursorBoardPoint() : convertToNodeSpace(touch->getLocation());
+            precisionCursor() ? getCursorBoardPoint() : convertToNodeSpace(touch->getLocation());
     }
     return gesturesManager_->touchBegan(touch, event);
 }
@@ -109,23 +114,18 @@ void VTRgnGuiBoard::restartTapCycle() {
     tapCycleActive_ = false;
 }
 
-bool VTRgnGuiBoard::sharesRulerLine(const VTGenModelPosition* position) const {
-    return cursorPosition_ && (position->getRow() == cursorPosition_->getRow() ||
-                               position->getCol() == cursorPosition_->getCol());
-}
-
 bool VTRgnGuiBoard::initPressGesture(const Point& point) {
     const int index = getCellIndexAt(point);
     if (index < 0 || !getGridVisibleBounds().containsPoint(point)) {
         return false;
     }
-    if (!precisionCursor_ && rulersState_ == 2 &&
-        !sharesRulerLine(RefPtr<VTGenModelPosition>(getCursorPositionAt(point)).get())) {
+    if (!precisionCursor() && rulersState() == 2 &&
+        !rulers_.sharesCursorLine(RefPtr<VTGenModelPosition>(getCursorPositionAt(point)).get())) {
         return false;
     }
     if (!isRowRulerLocked() && !isColRulerLocked()) {
         snapCursorToRulers();
-        cursorDragOffset_ = Point::zero();
+        rulers_.resetCursorDragOffset();
     }
     if (index != rgnBoard()->getSelectedCellIndex()) {
         restartTapCycle();
@@ -136,7 +136,7 @@ bool VTRgnGuiBoard::initPressGesture(const Point& point) {
 // A repeated tap takes the previous tap of its cycle back first, so a whole cycle leaves at most
 // one history entry.
 bool VTRgnGuiBoard::updateTapGesture(const Point& point) {
-    if (cursor_ && cursor_->isVisible() && precisionCursor_ && !cursor_->testCurrentPosition()) {
+    if (cursor_ && cursor_->isVisible() && precisionCursor() && !cursor_->testCurrentPosition()) {
         snapCursor();
         return false;
     }
@@ -179,9 +179,26 @@ void VTRgnGuiBoard::completeGesture(const Point&) {
     snapCursor();
     updateRulers();
     isGestureInProgress_ = false;
-    isDraggingColRuler_ = false;
-    isDraggingRowRuler_ = false;
+    rulers_.setIsDraggingColRuler(false);
+    rulers_.setIsDraggingRowRuler(false);
     cursorBounds_ = getDefaultCursorBounds();
+}
+
+// The first touch near the cursor shows the host's tip once, and does nothing else.
+bool VTRgnGuiBoard::checkAlertCursorTip(const Point& point) {
+    if (!cursorTipPending_ || isSolved() || !cursor_) {
+        return false;
+    }
+    const float radius = cellSize() / kTipRadiusCells + kTipRadiusPoints / getScale();
+    const Point c = getCursorBoardPoint();
+    if (std::fabs(point.x - c.x) > radius || std::fabs(point.y - c.y) > radius) {
+        return false;
+    }
+    alertCursorTipJNI();
+    cursorTipPending_ = false;
+    engine::UserDefaults::shared().setBoolForKey(kCursorTipShownKey, true);
+    engine::UserDefaults::shared().flush();
+    return true;
 }
 
 // Tap.
@@ -196,7 +213,7 @@ bool VTRgnGuiBoard::tapOnPane(const Point& point, const Point& cursor) {
         return false;
     }
     cursor_->setPosition(fromBoard(cursor_->getParent(), target));
-    cursorPosition_.reset(getCursorPositionAt(target));
+    rulers_.setCursorPosition(getCursorPositionAt(target));
     snapCursor();
     return true;
 }
@@ -206,11 +223,11 @@ bool VTRgnGuiBoard::canPaintAt(const Point& point, const VTGenModelPosition* pos
         position->getRow() < 0 || position->getCol() < 0) {
         return false;
     }
-    if (precisionCursor_) {
+    if (precisionCursor()) {
         const Point c = getCursorBoardPoint();
         return !(isFrozen() && (isPointOnLeftPane(c) || isPointOnTopPane(c)));
     }
-    return rulersState_ != 2 || sharesRulerLine(position);
+    return rulersState() != 2 || rulers_.sharesCursorLine(position);
 }
 
 void VTRgnGuiBoard::onTapGesture(VTGenGuiGestureState, const Point& location) {
@@ -222,26 +239,52 @@ void VTRgnGuiBoard::onTapGesture(VTGenGuiGestureState, const Point& location) {
         return;
     }
     const Point c = getCursorBoardPoint();
-    const Point t = precisionCursor_ ? c : touchStartPoint_.value_or(p);
-    RefPtr<VTGenModelPosition> position(precisionCursor_ ? cursorPosition_.get()
-                                                         : getCursorPositionAt(t));
+    const Point t = precisionCursor() ? c : touchStartPoint_.value_or(p);
+    RefPtr<VTGenModelPosition> position(precisionCursor() ? getCursorPosition()
+                                                          : getCursorPositionAt(t));
+    tapAt(t, position.get());
+}
+
+void VTRgnGuiBoard::tapAt(const Point& t, VTGenModelPosition* position) {
+    const Point c = getCursorBoardPoint();
     if (!getBoardVisibleBounds().containsPoint(t)) {
         return;
     }
-    if (!precisionCursor_ && tapOnPane(t, c)) {
+    if (!precisionCursor() && tapOnPane(t, c)) {
         return;
     }
-    if (!canPaintAt(t, position.get())) {
+    if (!canPaintAt(t, position)) {
         return;
     }
-    if (!precisionCursor_ && !isPointOnLeftPane(t) && !isPointOnTopPane(t) && rulersState_ != 2) {
+    if (!precisionCursor() && !isPointOnLeftPane(t) && !isPointOnTopPane(t) && rulersState() != 2) {
         refreshCursorLocation(getCursorCenterAt(t) - c);
     } else {
-        rgnBoard()->setSelectedCell(position.get());
+        rgnBoard()->setSelectedCell(position);
     }
     updateTapGesture(t);
     completeGesture(t);
     lastTapTime_ = engine::Clock::current().now();
+}
+
+// Keyboard play: the precision cursor moved as a drag moves it, and its cell tapped as a finger's
+// tap with the precision cursor does; keys ask for no cursor tip.
+
+void VTRgnGuiBoard::moveCursorBy(int cols, int rows) {
+    if (isSolved() || !cursor_ || !precisionCursor()) {
+        return;
+    }
+    cursorBounds_ = dragCursorBounds();
+    const float cs = cellSize();
+    refreshCursorLocation(Point(static_cast<float>(cols) * cs, -static_cast<float>(rows) * cs));
+    completeGesture(getCursorBoardPoint());
+}
+
+void VTRgnGuiBoard::tapCursorCell() {
+    if (isSolved() || !cursor_ || !precisionCursor()) {
+        return;
+    }
+    RefPtr<VTGenModelPosition> position(getCursorPosition());
+    tapAt(getCursorBoardPoint(), position.get());
 }
 
 // Long press: acts as a tap once it fires.
@@ -258,9 +301,9 @@ void VTRgnGuiBoard::onLongPressGesture(VTGenGuiGestureState state, const Point& 
         return;
     }
     const Point t =
-        touchStartPoint_ ? *touchStartPoint_ : (precisionCursor_ ? getCursorBoardPoint() : p);
+        touchStartPoint_ ? *touchStartPoint_ : (precisionCursor() ? getCursorBoardPoint() : p);
     if (state == VTGenGuiGestureStateChanged && initPressGesture(t)) {
-        if (!precisionCursor_) {
+        if (!precisionCursor()) {
             refreshCursorLocation(getCellCenterAt(t) - getCursorBoardPoint());
         }
         VTAppUtils::cancelPerformSelector(kChangedCellsTimer);
@@ -298,31 +341,30 @@ void VTRgnGuiBoard::grabRuler(const Point& point, const Point& location) {
     auto touches = [&](const VTRgnRulerNode* ruler) {
         return ruler->isVisible() && ruler->hitTestWithWorldPos(location);
     };
-    const bool touchesCol =
-        (touches(colRuler_.get()) || touches(topPaneRuler_.get())) && !onLeftEdge;
-    const bool touchesRow =
-        (touches(rowRuler_.get()) || touches(leftPaneRuler_.get())) && !onTopEdge;
-    const bool colOverClues = colRuler_->getParent() == leftPaneNode_.get();
-    const bool rowOverClues = rowRuler_->getParent() == topPaneNode_.get();
+    const bool touchesCol = (touches(getColRuler()) || touches(getTopPaneRuler())) && !onLeftEdge;
+    const bool touchesRow = (touches(getRowRuler()) || touches(getLeftPaneRuler())) && !onTopEdge;
+    const bool colOverClues = getColRuler()->getParent() == leftPaneNode_.get();
+    const bool rowOverClues = getRowRuler()->getParent() == topPaneNode_.get();
     if ((touchesCol && (sideways || !touchesRow)) ||
         (colOverClues && isPointOnLeftPane(point) && !onLeftEdge && sideways)) {
-        isDraggingColRuler_ = true;
+        rulers_.setIsDraggingColRuler(true);
     } else if ((touchesRow && (!sideways || !touchesCol)) ||
                (rowOverClues && isPointOnTopPane(point) && !onTopEdge && !sideways)) {
-        isDraggingRowRuler_ = true;
+        rulers_.setIsDraggingRowRuler(true);
     }
 }
 
 // The precision cursor leaves the grid cells under a frozen pane when a ruler is grabbed.
 void VTRgnGuiBoard::beginRulerDrag(const Point& cursor) {
-    if (!isFrozen() || cursor_ != boardCursor_.get()) {
+    if (!isFrozen() || !rulers_.isBoardCursorInUse()) {
         return;
     }
-    const float column = firstVisibleColumnCentre();
-    const float row = firstVisibleRowCentre();
-    if (isDraggingColRuler_ && isColRulerVisible() && cursor.x < column) {
+    const VTRgnGuiBoardGeometry g = geometry();
+    const float column = g.firstVisibleColumnCentre();
+    const float row = g.firstVisibleRowCentre();
+    if (rulers_.isDraggingColRuler() && isColRulerVisible() && cursor.x < column) {
         refreshCursorLocation(Point(column - cursor.x, 0));
-    } else if (isDraggingRowRuler_ && isRowRulerVisible() && cursor.y > row) {
+    } else if (rulers_.isDraggingRowRuler() && isRowRulerVisible() && cursor.y > row) {
         refreshCursorLocation(Point(0, row - cursor.y));
     }
 }
@@ -344,7 +386,7 @@ Rect VTRgnGuiBoard::dragCursorBounds() const {
 Point VTRgnGuiBoard::rulerDragDelta(const Point& point, const Point& start,
                                     const Point& delta) const {
     const Point offset = point - start;
-    if (isDraggingColRuler_) {
+    if (rulers_.isDraggingColRuler()) {
         return Point(sameDirection(offset.x, delta.x) ? offset.x : 0, 0);
     }
     return Point(0, sameDirection(offset.y, delta.y) ? offset.y : 0);
@@ -368,18 +410,18 @@ void VTRgnGuiBoard::onDragGesture(VTGenGuiGestureState state, const Point& locat
     }
     const Point c = getCursorBoardPoint();
     if (state == VTGenGuiGestureStateBegan) {
-        const Point s = touchStartPoint_ ? *touchStartPoint_ : (precisionCursor_ ? c : p);
-        if (!precisionCursor_ && beginLineDrag(s)) {
+        const Point s = touchStartPoint_ ? *touchStartPoint_ : (precisionCursor() ? c : p);
+        if (!precisionCursor() && beginLineDrag(s)) {
             refreshCursorLocation(getCursorCenterAt(p) - getCursorBoardPoint());
             cursorBounds_ = rectIntersection(getGridVisibleBounds(), getDefaultCursorBounds());
             return;
         }
-        const bool rulersDraggable = precisionCursor_ ? rulersState_ == 2 : rulersState_ != 0;
+        const bool rulersDraggable = precisionCursor() ? rulersState() == 2 : rulersState() != 0;
         if (rulersDraggable) {
             grabRuler(p, location);
         }
-        if (!isDraggingColRuler_ && !isDraggingRowRuler_) {
-            if (!precisionCursor_) {
+        if (!rulers_.isDraggingRuler()) {
+            if (!precisionCursor()) {
                 onPanGesture(VTGenGuiGestureStateBegan, location, delta);
             } else {
                 cursorBounds_ = dragCursorBounds();
@@ -387,7 +429,7 @@ void VTRgnGuiBoard::onDragGesture(VTGenGuiGestureState state, const Point& locat
             return;
         }
         snapCursorToRulers();
-        if (precisionCursor_) {
+        if (precisionCursor()) {
             beginRulerDrag(getCursorBoardPoint());
         }
         cursorBounds_ = dragCursorBounds();
@@ -397,9 +439,9 @@ void VTRgnGuiBoard::onDragGesture(VTGenGuiGestureState state, const Point& locat
         if (isGestureInProgress_) {
             refreshCursorLocation(delta / getScale());
             updateRulersDisplay();
-        } else if (precisionCursor_) {
+        } else if (precisionCursor()) {
             refreshCursorLocation(delta / getScale());
-        } else if (isDraggingColRuler_ || isDraggingRowRuler_) {
+        } else if (rulers_.isDraggingRuler()) {
             refreshCursorLocation(rulerDragDelta(p, c, delta));
         }
         return;
@@ -418,11 +460,11 @@ void VTRgnGuiBoard::onPanGesture(VTGenGuiGestureState state, const Point& locati
             restartTapCycle();
             const Point p = convertToNodeSpace(location);
             // A pan that starts on a frozen pane does not move the board.
-            isPanning_ = !panesFreeze_ || (!isPointOnMaskPane(p) && isPointOnMainBoardOnly(p));
+            isPanning_ = !getPanesFreeze() || (!isPointOnMaskPane(p) && isPointOnMainBoardOnly(p));
             break;
         }
         case VTGenGuiGestureStateChanged:
-            if (isDraggingColRuler_ || isDraggingRowRuler_) {
+            if (rulers_.isDraggingRuler()) {
                 return;
             }
             if (isPanning_) {
@@ -441,8 +483,8 @@ void VTRgnGuiBoard::onPanGesture(VTGenGuiGestureState state, const Point& locati
 
 // A pinch never zooms below the zoom at which the whole board fits.
 void VTRgnGuiBoard::onPinchGesture(VTGenGuiGestureState state, const Point& location, float scale) {
-    const bool handled = (!isSolved() && !isDraggingColRuler_ && !isDraggingRowRuler_) ||
-                         state == VTGenGuiGestureStateCancelled;
+    const bool handled =
+        (!isSolved() && !rulers_.isDraggingRuler()) || state == VTGenGuiGestureStateCancelled;
     if (!handled) {
         gesturesManager_->cancelGesture(VTGenGuiGestureTypePinch);
         return;

@@ -1,14 +1,13 @@
-// The region board's rulers, frozen panes and cursor: the four ruler nodes and their frames,
-// following the cursor or staying locked, their display and counters, the precision cursor, its
-// movement along one axis at a time, its snapping to a cell or clue centre, and the cursor tip.
+// The rulers and the states: construction and frames of the four ruler nodes, the host's states,
+// the rulers following the cursor or staying locked, their display and counters, and the cursor
+// snapped to the rulers' crossing. The cursor's own movement is in VTRgnGuiBoardRulersCursor.cpp.
+#include "product/gui/VTRgnGuiBoardRulers.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/UserDefaults.h"
 #include "generic/gui/VTGenGuiDrawing.h"
-#include "generic/gui/VTGenGuiUtils.h"
-#include "generic/puzzle/HostCallbacks.h"
 #include "generic/puzzle/VTAppUtils.h"
 #include "product/gui/VTRgnGuiBoard.h"
 
@@ -22,27 +21,16 @@ namespace {
 constexpr engine::Color3B kRulerColor = engine::Color3B::fromRgb(0xaf5689);
 constexpr engine::Color3B kEmptyCounterColor(166, 166, 166);
 constexpr float kRulerHitExpansion = 30;
-constexpr float kTolerance = 0.005f;
 // Stands for "no crossing": far outside every ruler (as a float it reads 123456792).
 constexpr float kNoCrossing = 123456790.0f;
+constexpr int kRowRulerZ = 116;
+constexpr int kColRulerZ = 2;
 constexpr int kPaneRulerZ = 6;
 constexpr int kRulerCropZ = -100;
+constexpr int kLeftMaskZ = -4;
+constexpr int kTopMaskZ = -3;
+constexpr int kCursorZ = 400;
 constexpr float kCounterMargin = 6;
-constexpr const char* kCursorTipShownKey = "CursorTipWasShown";
-constexpr float kTipRadiusCells = 1.5f;
-constexpr float kTipRadiusPoints = 10;
-
-bool within(float value, float low, float high) {
-    const float clamped = std::min(high, std::max(low, value));
-    return std::fabs(clamped - value) < kTolerance;
-}
-
-// The dominant axis of a movement; magnitudes closer than the tolerance keep horizontal.
-bool isHorizontal(const Point& movement) {
-    const float dx = std::fabs(movement.x);
-    const float dy = std::fabs(movement.y);
-    return dx > dy || std::fabs(dx - dy) < kTolerance;
-}
 
 Rect boundsOf(const Rect& a) {
     return Rect(std::min(a.getMinX(), a.getMaxX()), std::min(a.getMinY(), a.getMaxY()),
@@ -51,53 +39,107 @@ Rect boundsOf(const Rect& a) {
 
 }  // namespace
 
+VTRgnGuiBoardRulers::VTRgnGuiBoardRulers(VTRgnGuiBoard& board) : board_(board) {}
+
+bool VTRgnGuiBoardRulers::within(float value, float low, float high) {
+    const float clamped = std::min(high, std::max(low, value));
+    return std::fabs(clamped - value) < kTolerance;
+}
+
+bool VTRgnGuiBoardRulers::hasRulers() const {
+    return rowRuler_ && colRuler_ && leftPaneRuler_ && topPaneRuler_;
+}
+
+bool VTRgnGuiBoardRulers::isSolved() const {
+    return board_.rgnBoard()->getIsSolved();
+}
+
+VTRgnGuiBoardGeometry VTRgnGuiBoardRulers::geometry() const {
+    return board_.geometry();
+}
+
 // Construction and frames.
 
-void VTRgnGuiBoard::configureRulers() {
-    const float cs = cellSize();
-    const float half = static_cast<float>(-kCellSize / 2);
-    const float w = gridWidth();
-    const float h = gridHeight();
-    const float clues = cluesExtent();
-    const float ps = paneSpacing();
-    const float counters = counterSpacing();
+void VTRgnGuiBoardRulers::createMasks() {
+    VTRgnMaskHintsNode* left = engine::createObject<VTRgnMaskHintsNode>();
+    board_.getLeftPaneNode()->addChild(left, kLeftMaskZ, kMaskTag);
+    leftPaneMask_.reset(left);
+    VTRgnMaskHintsNode* top = engine::createObject<VTRgnMaskHintsNode>();
+    board_.getTopPaneNode()->addChild(top, kTopMaskZ, kMaskTag);
+    topPaneMask_.reset(top);
+}
+
+void VTRgnGuiBoardRulers::createCursors() {
+    const float cs = static_cast<float>(board_.getCellSize());
+    const Rect frame(-cs / 2, -cs / 2, cs, cs);
+    auto makeCursor = [&](SceneNode* parent, bool visible) {
+        VTRgnSquareCursor* cursor = VTRgnSquareCursor::create(frame);
+        cursor->setVisible(visible);
+        parent->addChild(cursor, kCursorZ);
+        return cursor;
+    };
+    boardCursor_.reset(makeCursor(board_.getBoardNode(), true));
+    leftPaneCursor_.reset(makeCursor(board_.getLeftPaneNode(), false));
+    topPaneCursor_.reset(makeCursor(board_.getTopPaneNode(), false));
+    board_.setCursor(boardCursor_.get());
+}
+
+void VTRgnGuiBoardRulers::createRulers() {
+    SceneNode* rulers = board_.getRulersNode();
+    rowRuler_.reset(VTRgnRulerNode::create());
+    rulers->addChild(rowRuler_.get(), kRowRulerZ, kRowRulerTag);
+    colRuler_.reset(VTRgnRulerNode::create());
+    rulers->addChild(colRuler_.get(), kColRulerZ, kColRulerTag);
+}
+
+void VTRgnGuiBoardRulers::configureRulers() {
+    const VTRgnGuiBoardGeometry g = geometry();
+    const VTRgnGuiBoardGeometry::Dimensions& d = g.getDimensions();
+    const float cs = d.cellSize;
+    const float half = static_cast<float>(-board_.getCellSize() / 2);
+    const float w = g.gridWidth();
+    const float h = g.gridHeight();
+    const float clues = g.cluesExtent();
+    const float ps = d.paneSpacing;
+    const float counters = d.counterSpacing;
     const float x0 = -clues - ps;
-    const int numbers = cluesCount();
-    const Point& o = cellsOrigin_;
-    const Point c = getCursorBoardPoint();
+    const Point& o = g.getPlacement().origin;
+    const Point c = board_.getCursorBoardPoint();
     const Rect zero = Rect::zero();
 
     rowRuler_->init(Rect(0, half, w + counters - 1, cs), kRulerColor, zero, zero,
-                    Rect(w, half, counters, cs), Rect(w + counters + 2, half, cs, cs), numbers);
+                    Rect(w, half, counters, cs), Rect(w + counters + 2, half, cs, cs), d.clues);
     colRuler_->init(Rect(half, 0, cs, -(h + counters - 1)), kRulerColor, zero, zero,
                     Rect(half, -h, cs, -counters), Rect(half, -h - counters - cs - 2, cs, cs),
-                    numbers);
+                    d.clues);
     const std::pair<VTRgnRulerNode*, int> cropped[] = {{rowRuler_.get(), kRowRulerCropTag},
                                                        {colRuler_.get(), kColRulerCropTag}};
     for (const auto& [ruler, tag] : cropped) {
         SceneNode* crop = SceneNode::create();
-        rulersNode_->addChild(crop, kRulerCropZ, tag);
+        board_.getRulersNode()->addChild(crop, kRulerCropZ, tag);
         ruler->setCropNode(crop);
         ruler->setCropEnabled(true);
     }
     // The board rulers stay where the view state (or its reset) put them: placing them at the
     // cursor here would throw the saved crossing away.
 
+    SceneNode* leftPane = board_.getLeftPaneNode();
+    SceneNode* topPane = board_.getTopPaneNode();
     if (!leftPaneRuler_) {
         leftPaneRuler_.reset(VTRgnRulerNode::create(
             Rect(x0 - cs / 2, half, clues + ps + cs / 2, cs), kRulerColor,
             Rect(x0 - cs / 2, half, cs / 2, cs), zero, Rect(-ps, half, ps, cs), zero, 0));
-        leftPaneNode_->addChild(leftPaneRuler_.get(), kPaneRulerZ, kRowRulerTag);
+        leftPane->addChild(leftPaneRuler_.get(), kPaneRulerZ, kRowRulerTag);
     }
     if (!topPaneRuler_) {
         const float depth = clues + ps + cs / 2;
         topPaneRuler_.reset(VTRgnRulerNode::create(Rect(half, depth, cs, -depth), kRulerColor,
                                                    Rect(half, depth, cs, -cs / 2), zero,
                                                    Rect(half, ps, cs, -ps), zero, 0));
-        topPaneNode_->addChild(topPaneRuler_.get(), kPaneRulerZ, kColRulerTag);
+        topPane->addChild(topPaneRuler_.get(), kPaneRulerZ, kColRulerTag);
     }
-    leftPaneRuler_->setPosition(Point(o.x, fromBoard(leftPaneNode_.get(), c).y));
-    topPaneRuler_->setPosition(Point(fromBoard(topPaneNode_.get(), c).x, o.y));
+    leftPaneRuler_->setPosition(Point(o.x, board_.fromBoard(leftPane, c).y));
+    topPaneRuler_->setPosition(Point(board_.fromBoard(topPane, c).x, o.y));
     leftPaneRuler_->setDrawFrame(true);
     topPaneRuler_->setDrawFrame(true);
     const float expansion = kRulerHitExpansion * VTAppUtils::getDeviceDensity();
@@ -108,25 +150,36 @@ void VTRgnGuiBoard::configureRulers() {
     }
 }
 
-float VTRgnGuiBoard::backdropStripWidth() const {
-    return cluesExtent() + counterSpacing() + paneSpacing() - 2;
+void VTRgnGuiBoardRulers::layOutMasks() {
+    const VTRgnGuiBoardGeometry g = geometry();
+    const float w = g.gridWidth();
+    const float h = g.gridHeight();
+    const float ps = g.getDimensions().paneSpacing;
+    const float half = g.getDimensions().cellSize / 2;
+    leftPaneMask_->setFrame(Rect(-ps - g.cluesExtent(), -h, g.cluesExtent(), h));
+    leftPaneMask_->setIsRows(true);
+    leftPaneMask_->setMargin(half);
+    leftPaneMask_->setCenter(-h / 2);
+    topPaneMask_->setFrame(Rect(0, ps, w, g.cluesExtent()));
+    topPaneMask_->setIsRows(false);
+    topPaneMask_->setMargin(half);
+    topPaneMask_->setCenter(w / 2);
 }
 
-// With frozen panes the rulers end at the window's right edge and above the bottom strip, so
-// their counters stay in view.
-void VTRgnGuiBoard::layOutRulerFrames() {
+void VTRgnGuiBoardRulers::layOutRulerFrames() {
     if (!rowRuler_ || !colRuler_) {
         return;
     }
-    const float cs = cellSize();
-    const float half = static_cast<float>(-kCellSize / 2);
-    const float clues = cluesExtent();
-    const float counters = counterSpacing();
+    const VTRgnGuiBoardGeometry g = geometry();
+    const float cs = g.getDimensions().cellSize;
+    const float half = static_cast<float>(-board_.getCellSize() / 2);
+    const float clues = g.cluesExtent();
+    const float counters = g.getDimensions().counterSpacing;
     const Rect zero = Rect::zero();
 
-    float rowLength = gridWidth() + counters + clues + 2;
-    if (isFrozen()) {
-        const float windowRight = getWinSize().width;
+    float rowLength = g.gridWidth() + counters + clues + 2;
+    if (g.isFrozen()) {
+        const float windowRight = board_.getWinSize().width;
         const Point end = rowRuler_->convertToWorldSpace(Point(rowLength, 0));
         if (end.x > windowRight) {
             rowLength = rowRuler_->convertToNodeSpace(Point(windowRight, end.y)).x;
@@ -136,11 +189,12 @@ void VTRgnGuiBoard::layOutRulerFrames() {
     rowRuler_->setFrame(Rect(0, half, rowEnd, cs), zero, Rect(0, half, 0, cs),
                         Rect(rowEnd, half, -counters, cs), Rect(rowEnd, half, cs, cs));
 
-    float colLength = gridHeight() + counters + clues + 2;
-    if (isFrozen()) {
-        SceneNode* strip = paneBackdropNode_->getChildByTag(kBottomBackdropTag);
-        const float limit =
-            (strip->getContentSize().height - (clues + counters + kCounterMargin)) * getScale();
+    float colLength = g.gridHeight() + counters + clues + 2;
+    if (g.isFrozen()) {
+        SceneNode* strip =
+            board_.getPaneBackdropNode()->getChildByTag(VTRgnGuiBoard::kBottomBackdropTag);
+        const float limit = (strip->getContentSize().height - (clues + counters + kCounterMargin)) *
+                            board_.getScale();
         const Point end = colRuler_->convertToWorldSpace(Point(0, -colLength));
         if (end.y < limit) {
             colLength = -colRuler_->convertToNodeSpace(Point(end.x, limit)).y;
@@ -152,18 +206,22 @@ void VTRgnGuiBoard::layOutRulerFrames() {
     updateRulersIntersectionRect();
 }
 
-// States set by the host.
+// States.
 
-void VTRgnGuiBoard::setPanesFreeze(bool freeze) {
+bool VTRgnGuiBoardRulers::setPanesFreeze(bool freeze) {
     if (freeze == panesFreeze_) {
-        return;
+        return false;
     }
     panesFreeze_ = freeze;
-    pan(getPosition(), nullptr);
-    updateRulersDisplay();
+    return true;
 }
 
-void VTRgnGuiBoard::setRulersState(int state) {
+void VTRgnGuiBoardRulers::restoreStates(int rulersState, bool panesFreeze) {
+    rulersState_ = rulersState;
+    panesFreeze_ = panesFreeze;
+}
+
+void VTRgnGuiBoardRulers::setRulersState(int state) {
     if (state < 0 || state > 2) {
         engine::log(engine::LogPriority::Warn, VTAppUtils::getLogTag(),
                     "VTRgnGuiBoard: rulers state %d is not 0, 1 or 2; %d kept", state,
@@ -175,204 +233,132 @@ void VTRgnGuiBoard::setRulersState(int state) {
     }
     const int old = rulersState_;
     rulersState_ = state;
-    if (!cursor_) {
+    if (!board_.getCursor()) {
         return;
     }
-    const float half = cellSize() / 2;
-    const Rect r = rectInset(getGridVisibleBounds(), half, half);
-    const Point c = getCursorBoardPoint();
+    const float half = static_cast<float>(board_.getCellSize()) / 2;
+    const Rect r = rectInset(board_.getGridVisibleBounds(), half, half);
+    const Point c = board_.getCursorBoardPoint();
     const bool outside =
         (c.x < r.getMinX() || c.x > r.getMaxX()) && (c.y < r.getMinY() || c.y > r.getMaxY());
     if (old == 0 && !precisionCursor_ && outside) {
-        refreshCursorLocation(getCursorDelta(getCellCenterAt(Point(r.getMidX(), r.getMidY()))));
-        repositionPanes();
+        board_.refreshCursorLocation(
+            board_.getCursorDelta(board_.getCellCenterAt(Point(r.getMidX(), r.getMidY()))));
+        board_.repositionPanes();
         return;
     }
     snapCursorToRulers();
-    refreshCursorLocation(Point::zero());
-    repositionPanes();
+    board_.refreshCursorLocation(Point::zero());
+    board_.repositionPanes();
 }
 
-void VTRgnGuiBoard::setPrecisionCursorMode(bool on) {
+void VTRgnGuiBoardRulers::setPrecisionCursorMode(bool on) {
     precisionCursor_ = on;
+    VTGenGuiCursor* cursor = board_.getCursor();
     if (!on) {
-        cursorTipPending_ = false;
-        if (cursor_) {
-            cursor_->setVisible(false);
+        if (cursor) {
+            cursor->setVisible(false);
         }
         if (rulersState_ == 2) {
             snapCursorToRulers();
         }
-    } else {
-        cursorTipPending_ =
-            !engine::UserDefaults::shared().getBoolForKey(kCursorTipShownKey, false);
-        if (cursor_ && !isSolved()) {
-            cursor_->setVisible(true);
-        }
+    } else if (cursor && !isSolved()) {
+        cursor->setVisible(true);
     }
-    cursorBounds_ = getDefaultCursorBounds();
+    board_.setCursorBounds(board_.getDefaultCursorBounds());
     updateRulers();
 }
 
 // Queries.
 
-bool VTRgnGuiBoard::isRowRulerLocked() const {
+bool VTRgnGuiBoardRulers::isRowRulerLocked() const {
     return (rulersState_ == 2 || isDraggingColRuler_) && !isDraggingRowRuler_;
 }
 
-bool VTRgnGuiBoard::isColRulerLocked() const {
+bool VTRgnGuiBoardRulers::isColRulerLocked() const {
     return (rulersState_ == 2 || isDraggingRowRuler_) && !isDraggingColRuler_;
 }
 
-bool VTRgnGuiBoard::isRowRulerVisible() const {
-    const Rect bounds = getGridVisibleBounds();
+bool VTRgnGuiBoardRulers::isRowRulerVisible() const {
+    const Rect bounds = board_.getGridVisibleBounds();
     return within(getRulersCrossPoint().y, bounds.getMinY(), bounds.getMaxY());
 }
 
-bool VTRgnGuiBoard::isColRulerVisible() const {
-    const Rect bounds = getGridVisibleBounds();
+bool VTRgnGuiBoardRulers::isColRulerVisible() const {
+    const Rect bounds = board_.getGridVisibleBounds();
     return within(getRulersCrossPoint().x, bounds.getMinX(), bounds.getMaxX());
 }
 
-Point VTRgnGuiBoard::getRulersCrossPoint() const {
+Point VTRgnGuiBoardRulers::getRulersCrossPoint() const {
     if (!rowRuler_ || !colRuler_) {
         return Point::zero();
     }
-    return Point(toBoard(colRuler_->getParent(), colRuler_->getPosition()).x,
-                 toBoard(rowRuler_->getParent(), rowRuler_->getPosition()).y);
+    return Point(board_.toBoard(colRuler_->getParent(), colRuler_->getPosition()).x,
+                 board_.toBoard(rowRuler_->getParent(), rowRuler_->getPosition()).y);
 }
 
-Point VTRgnGuiBoard::getCursorDelta(const Point& point) const {
-    return point - getCursorBoardPoint();
+bool VTRgnGuiBoardRulers::sharesCursorLine(const VTGenModelPosition* position) const {
+    return cursorPosition_ && (position->getRow() == cursorPosition_->getRow() ||
+                               position->getCol() == cursorPosition_->getCol());
 }
 
-// The spacing between grid and pane counts as part of the first clue cell.
-VTGenModelPosition* VTRgnGuiBoard::getCursorPositionAt(const Point& point,
-                                                       const SceneNode* node) const {
-    const Point q = fromBoard(node, point);
-    const float cs = cellSize();
-    const Point& o = cellsOrigin_;
-    const int col =
-        q.x >= o.x ? static_cast<int>(std::floor((q.x - o.x) / cs))
-                   : std::min(static_cast<int>(std::floor((q.x - o.x + paneSpacing()) / cs)), -1);
-    const int row =
-        o.y >= q.y ? static_cast<int>(std::floor((o.y - q.y) / cs))
-                   : std::min(static_cast<int>(std::floor((o.y - q.y + paneSpacing()) / cs)), -1);
-    return VTGenModelPosition::create(row, col);
-}
-
-VTGenModelPosition* VTRgnGuiBoard::getCursorPositionAt(const Point& point) const {
-    if (panesFreeze_ && isPointOnTopPane(point)) {
-        return getCursorPositionAt(point, topPaneNode_.get());
-    }
-    if (panesFreeze_ && isPointOnLeftPane(point)) {
-        return getCursorPositionAt(point, leftPaneNode_.get());
-    }
-    return getCursorPositionAt(point, boardNode_.get());
-}
-
-Point VTRgnGuiBoard::getCursorCenterAt(const Point& point) const {
-    if (cursor_ == boardCursor_.get() || isPointOnMainBoardOnly(point)) {
-        return getCellCenterAt(point);
-    }
-    return getHintCenterAt(point);
-}
-
-Point VTRgnGuiBoard::getCursorCenterByPosition(const VTGenModelPosition* position) const {
-    if (position->getRow() < 0 || position->getCol() < 0) {
-        return getHintCenterByPosition(position);
-    }
-    return getCellCenterByPosition(position);
-}
-
-bool VTRgnGuiBoard::isPointOnLeftPaneEdge(const Point& point) const {
-    if (!isPointOnLeftPane(point)) {
-        return false;
-    }
-    const Point q = fromBoard(leftPaneNode_.get(), point);
-    const int distance = static_cast<int>(std::trunc(cellsOrigin_.x - q.x));
-    return distance >= 0 && static_cast<float>(distance) <=
-                                counterSpacing() / (getScale() * leftPaneNode_->getScaleX());
-}
-
-bool VTRgnGuiBoard::isPointOnTopPaneEdge(const Point& point) const {
-    if (!isPointOnTopPane(point)) {
-        return false;
-    }
-    const Point q = fromBoard(topPaneNode_.get(), point);
-    const int distance = static_cast<int>(std::trunc(q.y - cellsOrigin_.y));
-    return distance >= 0 && static_cast<float>(distance) <=
-                                counterSpacing() / (getScale() * topPaneNode_->getScaleY());
-}
-
-// The first touch near the cursor shows the host's tip once, and does nothing else.
-bool VTRgnGuiBoard::checkAlertCursorTip(const Point& point) {
-    if (!cursorTipPending_ || isSolved() || !cursor_) {
-        return false;
-    }
-    const float radius = cellSize() / kTipRadiusCells + kTipRadiusPoints / getScale();
-    const Point c = getCursorBoardPoint();
-    if (std::fabs(point.x - c.x) > radius || std::fabs(point.y - c.y) > radius) {
-        return false;
-    }
-    alertCursorTipJNI();
-    cursorTipPending_ = false;
-    engine::UserDefaults::shared().setBoolForKey(kCursorTipShownKey, true);
-    engine::UserDefaults::shared().flush();
-    return true;
+bool VTRgnGuiBoardRulers::isBoardCursorInUse() const {
+    return board_.getCursor() == boardCursor_.get();
 }
 
 // Following the cursor.
 
-void VTRgnGuiBoard::moveRuler(VTRgnRulerNode* ruler, SceneNode* parent) {
+void VTRgnGuiBoardRulers::moveRuler(VTRgnRulerNode* ruler, SceneNode* parent) {
     SceneNode* old = ruler->getParent();
     if (old == parent || !old) {
         return;
     }
     RefPtr<VTRgnRulerNode> kept(ruler);
-    const Point board = toBoard(old, ruler->getPosition());
+    const Point board = board_.toBoard(old, ruler->getPosition());
     const int z = ruler->getZOrder();
     const int tag = ruler->getTag();
     ruler->removeFromParent(false);
     parent->addChild(ruler, z, tag);
-    ruler->setPosition(fromBoard(parent, board));
+    ruler->setPosition(board_.fromBoard(parent, board));
 }
 
-void VTRgnGuiBoard::updateRulers() {
-    if (!rowRuler_ || !colRuler_ || !leftPaneRuler_ || !topPaneRuler_ || !cursor_) {
+void VTRgnGuiBoardRulers::updateRulers() {
+    VTGenGuiCursor* cursor = board_.getCursor();
+    if (!hasRulers() || !cursor) {
         return;
     }
-    const Point c = getCursorBoardPoint();
-    const SceneNode* parent = cursor_->getParent();
-    const Point& o = cellsOrigin_;
+    const Point c = board_.getCursorBoardPoint();
+    const SceneNode* parent = cursor->getParent();
+    const Point& o = board_.getCellsOrigin();
+    SceneNode* leftPane = board_.getLeftPaneNode();
+    SceneNode* topPane = board_.getTopPaneNode();
+    SceneNode* rulers = board_.getRulersNode();
 
     if (!(rulersState_ == 2 && isRowRulerLocked())) {
-        moveRuler(rowRuler_.get(),
-                  parent == topPaneNode_.get() ? topPaneNode_.get() : rulersNode_.get());
+        moveRuler(rowRuler_.get(), parent == topPane ? topPane : rulers);
     }
-    Point row = toBoard(rowRuler_->getParent(), rowRuler_->getPosition());
+    Point row = board_.toBoard(rowRuler_->getParent(), rowRuler_->getPosition());
     if (!isRowRulerLocked()) {
         row.y = c.y;
     }
-    rowRuler_->setPosition(fromBoard(rowRuler_->getParent(), row));
-    const float paneY = fromBoard(leftPaneNode_.get(), row).y;
+    rowRuler_->setPosition(board_.fromBoard(rowRuler_->getParent(), row));
+    const float paneY = board_.fromBoard(leftPane, row).y;
     leftPaneRuler_->setPosition(Point(o.x, paneY));
     leftPaneMask_->setCenter(paneY - o.y);
 
     if (!(rulersState_ == 2 && isColRulerLocked())) {
-        moveRuler(colRuler_.get(),
-                  parent == leftPaneNode_.get() ? leftPaneNode_.get() : rulersNode_.get());
+        moveRuler(colRuler_.get(), parent == leftPane ? leftPane : rulers);
     }
-    Point col = toBoard(colRuler_->getParent(), colRuler_->getPosition());
+    Point col = board_.toBoard(colRuler_->getParent(), colRuler_->getPosition());
     if (!isColRulerLocked()) {
         col.x = c.x;
     }
-    colRuler_->setPosition(fromBoard(colRuler_->getParent(), col));
-    const float paneX = fromBoard(topPaneNode_.get(), col).x;
+    colRuler_->setPosition(board_.fromBoard(colRuler_->getParent(), col));
+    const float paneX = board_.fromBoard(topPane, col).x;
     topPaneRuler_->setPosition(Point(paneX, o.y));
     topPaneMask_->setCenter(paneX - o.x);
 
-    if (isDraggingRowRuler_ || isDraggingColRuler_) {
+    if (isDraggingRuler()) {
         snapCursorToRulers();
     }
     updateRulersDisplay();
@@ -381,50 +367,51 @@ void VTRgnGuiBoard::updateRulers() {
 
 // Display.
 
-void VTRgnGuiBoard::updateRulersDisplay() {
-    if (!rowRuler_ || !colRuler_ || !leftPaneRuler_ || !topPaneRuler_) {
+void VTRgnGuiBoardRulers::updateRulersDisplay() {
+    if (!hasRulers()) {
         return;
     }
-    const Rect bounds = getGridVisibleBounds();
+    const Rect bounds = board_.getGridVisibleBounds();
     const Point x = getRulersCrossPoint();
     displayRuler(rowRuler_.get(), leftPaneRuler_.get(), leftPaneMask_.get(),
-                 rowRuler_->getParent() != topPaneNode_.get() &&
+                 rowRuler_->getParent() != board_.getTopPaneNode() &&
                      within(x.y, bounds.getMinY(), bounds.getMaxY()));
     displayRuler(colRuler_.get(), topPaneRuler_.get(), topPaneMask_.get(),
-                 colRuler_->getParent() != leftPaneNode_.get() &&
+                 colRuler_->getParent() != board_.getLeftPaneNode() &&
                      within(x.x, bounds.getMinX(), bounds.getMaxX()));
     updateRulerCounters(x);
     updateCursorVisibility(bounds);
 }
 
-void VTRgnGuiBoard::displayRuler(VTRgnRulerNode* ruler, VTRgnRulerNode* paneRuler,
-                                 VTRgnMaskHintsNode* mask, bool inView) {
+void VTRgnGuiBoardRulers::displayRuler(VTRgnRulerNode* ruler, VTRgnRulerNode* paneRuler,
+                                       VTRgnMaskHintsNode* mask, bool inView) {
     const bool solved = isSolved();
     const bool visible = inView && !solved && (rulersState_ != 0 || precisionCursor_);
     ruler->setVisible(visible);
     ruler->setCropEnabled(inView);
     ruler->setFillFrame(rulersState_ != 0);
     paneRuler->setVisible(visible);
-    mask->setMargin(visible ? cellSize() / 2 : 0);
+    mask->setMargin(visible ? static_cast<float>(board_.getCellSize()) / 2 : 0);
     mask->setVisible(rulersState_ == 2 && !solved);
 }
 
 // Each counter shows how many cells of its line hold the colour under the crossing (or the
 // precision cursor); with two clues the second number counts the painted runs.
-void VTRgnGuiBoard::updateRulerCounters(const Point& crossing) {
-    VTRgnModelBoard* model = rgnBoard();
-    RefPtr<VTGenModelPosition> crossingCell(getCellPositionAt(crossing));
-    RefPtr<VTGenModelPosition> cell(precisionCursor_ ? getCellPositionAt(getCursorBoardPoint())
-                                                     : crossingCell.get());
-    const int value = getCellCurrentColor(model->getCellIndex(cell.get()));
-    const engine::Color3B color = value >= 1 ? colorForValue(value) : kEmptyCounterColor;
+void VTRgnGuiBoardRulers::updateRulerCounters(const Point& crossing) {
+    VTRgnModelBoard* model = board_.rgnBoard();
+    RefPtr<VTGenModelPosition> crossingCell(board_.getCellPositionAt(crossing));
+    RefPtr<VTGenModelPosition> cell(precisionCursor_
+                                        ? board_.getCellPositionAt(board_.getCursorBoardPoint())
+                                        : crossingCell.get());
+    const int value = board_.getCellCurrentColor(model->getCellIndex(cell.get()));
+    const engine::Color3B color = value >= 1 ? board_.colorForValue(value) : kEmptyCounterColor;
     const bool both = rowRuler_->isVisible() && colRuler_->isVisible();
-    const int inColumn = cellsWithColorForColumn(value, cell->getCol());
+    const int inColumn = board_.cellsWithColorForColumn(value, cell->getCol());
     const bool colShown = both && inColumn > 0 &&
                           (!isColRulerLocked() || crossingCell->getCol() == cell->getCol()) &&
                           cursorPosition_ && cursorPosition_->getRow() >= 0;
     colRuler_->setNumber(inColumn, 1, color, colShown);
-    const int inRow = cellsWithColorForRow(value, cell->getRow());
+    const int inRow = board_.cellsWithColorForRow(value, cell->getRow());
     const bool rowShown = both && inRow > 0 &&
                           (!isRowRulerLocked() || crossingCell->getRow() == cell->getRow()) &&
                           cursorPosition_ && cursorPosition_->getCol() >= 0;
@@ -434,26 +421,25 @@ void VTRgnGuiBoard::updateRulerCounters(const Point& crossing) {
     const bool counted =
         model->getNumberOfPaintedRegionsCol(&colRuns, &colCells, cell->getCol(), true) &&
         model->getNumberOfPaintedRegionsRow(&rowRuns, &rowCells, cell->getRow(), true);
-    if (counted && cluesCount() > 1) {
-        colRuler_->setNumber2(colRuns, 1, colCells == 0 ? kEmptyCounterColor : colorForValue(1),
-                              rowShown);
-        rowRuler_->setNumber2(rowRuns, 1, rowCells == 0 ? kEmptyCounterColor : colorForValue(1),
-                              rowShown);
+    if (counted && model->getCluesCount() > 1) {
+        const engine::Color3B painted = board_.colorForValue(1);
+        colRuler_->setNumber2(colRuns, 1, colCells == 0 ? kEmptyCounterColor : painted, rowShown);
+        rowRuler_->setNumber2(rowRuns, 1, rowCells == 0 ? kEmptyCounterColor : painted, rowShown);
     } else {
         colRuler_->setNumber2(0, 1, kEmptyCounterColor, false);
         rowRuler_->setNumber2(0, 1, kEmptyCounterColor, false);
     }
 }
 
-void VTRgnGuiBoard::updateCursorVisibility(const Rect& bounds) {
+void VTRgnGuiBoardRulers::updateCursorVisibility(const Rect& bounds) {
     for (VTRgnSquareCursor* cursor :
          {boardCursor_.get(), leftPaneCursor_.get(), topPaneCursor_.get()}) {
         cursor->setVisible(false);
     }
-    if (cursor_ != boardCursor_.get()) {
+    if (!isBoardCursorInUse()) {
         return;
     }
-    const Point c = getCursorBoardPoint();
+    const Point c = board_.getCursorBoardPoint();
     const bool inside = within(c.x, bounds.getMinX(), bounds.getMaxX()) &&
                         within(c.y, bounds.getMinY(), bounds.getMaxY());
     boardCursor_->setVisible(precisionCursor_ && !isSolved() && inside);
@@ -463,321 +449,88 @@ void VTRgnGuiBoard::updateCursorVisibility(const Rect& bounds) {
 }
 
 // The band of the row ruler is cut where the column ruler crosses it.
-void VTRgnGuiBoard::updateRulersIntersectionRect() {
+void VTRgnGuiBoardRulers::updateRulersIntersectionRect() {
     if (!rowRuler_ || !colRuler_) {
         return;
     }
     auto boardBox = [this](const VTRgnRulerNode* ruler) {
         const engine::Size size = ruler->getContentSize();
-        const Point a = toBoard(ruler, Point::zero());
-        const Point b = toBoard(ruler, Point(size.width, size.height));
+        const Point a = board_.toBoard(ruler, Point::zero());
+        const Point b = board_.toBoard(ruler, Point(size.width, size.height));
         return boundsOf(Rect(a.x, a.y, b.x - a.x, b.y - a.y));
     };
-    if (!rowRuler_->isVisible() || !colRuler_->isVisible() || !cursor_ ||
+    VTGenGuiCursor* cursor = board_.getCursor();
+    if (!rowRuler_->isVisible() || !colRuler_->isVisible() || !cursor ||
         !boardBox(rowRuler_.get()).intersectsRect(boardBox(colRuler_.get()))) {
         rowRuler_->setRulersIntersection(kNoCrossing);
         return;
     }
-    rowRuler_->setRulersIntersection(cursor_->getPositionX() - rowRuler_->getPositionX());
+    rowRuler_->setRulersIntersection(cursor->getPositionX() - rowRuler_->getPositionX());
 }
 
-void VTRgnGuiBoard::snapCursorToRulers() {
+void VTRgnGuiBoardRulers::snapCursorToRulers() {
     if (!rowRuler_ || !colRuler_ || !leftPaneRuler_) {
         return;
     }
     const Point x = getRulersCrossPoint();
-    VTRgnGuiBoardDrawNode* node = boardNode_.get();
+    SceneNode* node = board_.getBoardNode();
     VTRgnSquareCursor* cursor = boardCursor_.get();
-    if (rowRuler_->getParent() == topPaneNode_.get()) {
-        node = topPaneNode_.get();
+    if (rowRuler_->getParent() == board_.getTopPaneNode()) {
+        node = board_.getTopPaneNode();
         cursor = topPaneCursor_.get();
-    } else if (colRuler_->getParent() == leftPaneNode_.get()) {
-        node = leftPaneNode_.get();
+    } else if (colRuler_->getParent() == board_.getLeftPaneNode()) {
+        node = board_.getLeftPaneNode();
         cursor = leftPaneCursor_.get();
     }
-    cursorPosition_.reset(getCursorPositionAt(x, node));
-    cursor_.reset(cursor);
-    cursor->setPosition(fromBoard(node, x));
+    cursorPosition_.reset(board_.getCursorPositionAt(x, node));
+    board_.setCursor(cursor);
+    cursor->setPosition(board_.fromBoard(node, x));
     updateRulersDisplay();
-    rgnBoard()->setSelectedCell(cursorPosition_.get());
+    board_.rgnBoard()->setSelectedCell(cursorPosition_.get());
 }
 
-// Cursor movement.
+// The view state.
 
-VTRgnSquareCursor* VTRgnGuiBoard::squareCursor() const {
-    return engine::as<VTRgnSquareCursor>(cursor_.get());
-}
-
-VTRgnSquareCursor* VTRgnGuiBoard::cursorForPosition(const VTGenModelPosition* position) const {
-    if (position->getRow() < 0) {
-        return topPaneCursor_.get();
+VTGenModelPosition* VTRgnGuiBoardRulers::getRulersCell() const {
+    const SceneNode* node = board_.getBoardNode();
+    if (rowRuler_->getParent() == board_.getTopPaneNode()) {
+        node = board_.getTopPaneNode();
+    } else if (colRuler_->getParent() == board_.getLeftPaneNode()) {
+        node = board_.getLeftPaneNode();
     }
-    if (position->getCol() < 0) {
-        return leftPaneCursor_.get();
-    }
-    return boardCursor_.get();
+    return board_.getCursorPositionAt(getRulersCrossPoint(), node);
 }
 
-void VTRgnGuiBoard::placeCursorAt(VTGenModelPosition* position, const Point& point) {
+void VTRgnGuiBoardRulers::restoreCursor(VTGenModelPosition* position, const Point& dragOffset) {
     cursorPosition_.reset(position);
-    VTRgnSquareCursor* cursor = cursorForPosition(position);
-    cursor_.reset(cursor);
-    cursor->setPosition(fromBoard(cursor->getParent(), point));
+    cursorDragOffset_ = dragOffset;
+    board_.setCursor(cursorForPosition(position));
 }
 
-void VTRgnGuiBoard::refreshCursorLocation(const Point& delta) {
-    if (!rowRuler_ || !colRuler_ || !leftPaneRuler_ || !cursor_) {
-        return;
+void VTRgnGuiBoardRulers::placeRulersAtCell(const VTGenModelPosition* cell) {
+    if (cell->getRow() < 0) {
+        moveRuler(rowRuler_.get(), board_.getTopPaneNode());
+    } else if (cell->getCol() < 0) {
+        moveRuler(colRuler_.get(), board_.getLeftPaneNode());
     }
-    const Point c = getCursorBoardPoint();
-    const Point x = getRulersCrossPoint();
-    RefPtr<VTGenModelPosition> crossingCell(getCursorPositionAt(x, cursor_->getParent()));
-    const bool moving = delta != Point::zero();
-    const bool rowLocked = isRowRulerLocked();
-    const bool colLocked = isColRulerLocked();
-    Point centre = getCursorCenterAt(c);
-    bool refused = false;
-    bool flipped = false;
-    if (!precisionCursor_) {
-        if (!isDraggingColRuler_ && !isDraggingRowRuler_ && rulersState_ != 2 && touchStartPoint_) {
-            centre = getCursorCenterAt(*touchStartPoint_);
-        }
-        flipped = axisBookkeeping(delta, c, x, crossingCell.get());
-    } else if (rowLocked && colLocked && !isRowRulerVisible() && !isColRulerVisible()) {
-        refused = true;
-    } else if (rowLocked && !colLocked) {
-        refused = !cursorPosition_ || cursorPosition_->getRow() != crossingCell->getRow();
-        if (!refused) {
-            dragHorz_ = true;
-            cursorDragOffset_ = c - centre;
-        }
-    } else if (colLocked && !rowLocked) {
-        refused = !cursorPosition_ || cursorPosition_->getCol() != crossingCell->getCol();
-        if (!refused) {
-            dragHorz_ = false;
-            cursorDragOffset_ = c - centre;
-        }
-    } else {
-        flipped = axisBookkeeping(delta, c, x, crossingCell.get());
-    }
-    if (VTRgnSquareCursor* cursor = squareCursor()) {
-        cursor->setShowAim(moving);
-    }
-    RefPtr<VTGenModelPosition> position;
-    Point p = c;
-    if (moving && !refused) {
-        p = movedCursorPoint(delta, c, centre, flipped);
-        position.reset(positionAfterMove(p, c));
-    } else {
-        position.reset(getCursorPositionAt(p, cursor_->getParent()));
-    }
-    placeCursorAt(position.get(), p);
-    rgnBoard()->setSelectedCell(cursorPosition_.get());
-    updateRulers();
+    const Point crossing = board_.getCursorCenterByPosition(cell);
+    const Point& o = board_.getCellsOrigin();
+    rowRuler_->setPosition(board_.fromBoard(rowRuler_->getParent(), Point(o.x, crossing.y)));
+    colRuler_->setPosition(board_.fromBoard(colRuler_->getParent(), Point(crossing.x, o.y)));
+    updateRulersIntersectionRect();
 }
 
-// Decides the drag axis; true when it flipped.
-bool VTRgnGuiBoard::axisBookkeeping(const Point& delta, const Point& cursor, const Point& crossing,
-                                    const VTGenModelPosition* crossingCell) {
-    const bool rowLocked = isRowRulerLocked();
-    const bool colLocked = isColRulerLocked();
-    const bool rowVisible = isRowRulerVisible();
-    const bool colVisible = isColRulerVisible();
-    if (rowLocked && colLocked && rowVisible && colVisible) {
-        cursorDragOffset_ = delta;
-        bool allowed = false;
-        if (isGestureInProgress_) {
-            allowed = touchStartPoint_ && cursorPosition_ &&
-                      cursorPosition_->isEqualToPosition(
-                          RefPtr<VTGenModelPosition>(getCursorPositionAt(*touchStartPoint_)).get());
-        } else {
-            allowed = rgnBoard()->getSelectedCell()->isEqualToPosition(crossingCell);
-        }
-        if (allowed && isHorizontal(crossing - cursor + delta) != dragHorz_) {
-            dragHorz_ = !dragHorz_;
-            return true;
-        }
-        return false;
-    }
-    if (rowLocked && (rowVisible || !colLocked)) {
-        dragHorz_ = true;
-        cursorDragOffset_ = Point::zero();
-    } else if (colLocked) {
-        dragHorz_ = false;
-        cursorDragOffset_ = Point::zero();
-    } else if (isGestureInProgress_) {
-        cursorDragOffset_ += delta;
-        dragHorz_ = isHorizontal(cursorDragOffset_);
-    } else {
-        cursorDragOffset_ = Point::zero();
-    }
-    return false;
-}
-
-Point VTRgnGuiBoard::movedCursorPoint(const Point& delta, const Point& cursor, const Point& centre,
-                                      bool flipped) const {
-    Point p;
-    if (flipped) {
-        const Point start = touchStartPoint_ ? getCursorCenterAt(*touchStartPoint_) : centre;
-        p = start + (dragHorz_ ? Point(cursorDragOffset_.x, 0) : Point(0, cursorDragOffset_.y));
-    } else {
-        p = cursor + delta;
-        if (isGestureInProgress_ || isRowRulerLocked() || isColRulerLocked()) {
-            (dragHorz_ ? p.y : p.x) = dragHorz_ ? centre.y : centre.x;
-        }
-    }
-    p = VTGenGuiUtils::boundPoint(p, cursorBounds_);
-    p = limitUnderFrozenPanes(p, cursor);
-    if (rulersState_ == 2) {
-        p = keepLockedRulerCoordinates(p, cursor, getRulersCrossPoint());
-    }
-    return p;
-}
-
-// A cursor on the grid stops at the first cell beside a frozen pane; it enters the pane's clues
-// only from that edge, or while the ruler that crosses into the pane is dragged.
-Point VTRgnGuiBoard::limitUnderFrozenPanes(const Point& point, const Point& cursor) const {
-    if (!isFrozen()) {
-        return point;
-    }
-    Point p = point;
-    const bool onlyColDragged = isDraggingColRuler_ && !isDraggingRowRuler_;
-    const bool onlyRowDragged = isDraggingRowRuler_ && !isDraggingColRuler_;
-    if (!onlyRowDragged && cursor_ != leftPaneCursor_.get()) {
-        const float limit = firstVisibleColumnCentre();
-        const bool enters = cursor_ == boardCursor_.get() &&
-                            (std::fabs(cursor.x - limit) < kTolerance || isDraggingColRuler_);
-        if (p.x < limit && !(enters && isPointOnLeftPane(p))) {
-            p.x = limit;
-        }
-    }
-    if (!onlyColDragged && cursor_ != topPaneCursor_.get()) {
-        const float limit = firstVisibleRowCentre();
-        const bool enters = cursor_ == boardCursor_.get() &&
-                            (std::fabs(cursor.y - limit) < kTolerance || isDraggingRowRuler_);
-        if (p.y > limit && !(enters && isPointOnTopPane(p))) {
-            p.y = limit;
-        }
-    }
-    return p;
-}
-
-Point VTRgnGuiBoard::keepLockedRulerCoordinates(const Point& point, const Point& cursor,
-                                                const Point& crossing) const {
-    Point p = point;
-    if (std::fabs(p.x - cursor.x) >= kTolerance && std::fabs(p.y - cursor.y) >= kTolerance) {
-        if (isRowRulerLocked()) {
-            p.y = crossing.y;
-        }
-        if (isColRulerLocked()) {
-            p.x = crossing.x;
-        }
-    }
-    return p;
-}
-
-VTGenModelPosition* VTRgnGuiBoard::positionAfterMove(const Point& point,
-                                                     const Point& cursor) const {
-    const bool onPane = isPointOnLeftPane(point) || isPointOnTopPane(point);
-    if (cursor_ == boardCursor_.get() && isPointOnMainBoard(point) && onPane) {
-        const bool atLeftEdge = std::fabs(cursor.x - firstVisibleColumnCentre()) < kTolerance;
-        const bool atTopEdge = std::fabs(cursor.y - firstVisibleRowCentre()) < kTolerance;
-        const bool entering =
-            isFrozen() && ((isPointOnLeftPane(point) && (atLeftEdge || isDraggingColRuler_)) ||
-                           (isPointOnTopPane(point) && (atTopEdge || isDraggingRowRuler_)));
-        if (!entering) {
-            return getCursorPositionAt(point, boardNode_.get());
-        }
-    }
-    if (cursor_ == leftPaneCursor_.get() && isPointOnLeftPane(cursor) && isPointOnLeftPane(point)) {
-        return getCursorPositionAt(point, leftPaneNode_.get());
-    }
-    return getCursorPositionAt(point);
-}
-
-// The centre of the first cell right of the row-clue pane (below the column-clue pane) that lies
-// in the visible grid.
-float VTRgnGuiBoard::firstVisibleColumnCentre() const {
-    const float cs = cellSize();
-    const float minX = getGridVisibleBounds().getMinX();
-    const float k = std::ceil((minX - cellsOrigin_.x) / cs - 0.5f);
-    const float column = std::min(std::max(k, 0.0f), static_cast<float>(colsCount() - 1));
-    return cellsOrigin_.x + cs * (column + 0.5f);
-}
-
-float VTRgnGuiBoard::firstVisibleRowCentre() const {
-    const float cs = cellSize();
-    const float maxY = getGridVisibleBounds().getMaxY();
-    const float k = std::ceil((cellsOrigin_.y - maxY) / cs - 0.5f);
-    const float row = std::min(std::max(k, 0.0f), static_cast<float>(rowsCount() - 1));
-    return cellsOrigin_.y - cs * (row + 0.5f);
-}
-
-// Snap at gesture end.
-
-void VTRgnGuiBoard::snapCursor() {
-    if (!rowRuler_ || !colRuler_ || !cursor_ || !cursorPosition_) {
-        return;
-    }
-    Point p = getCursorCenterByPosition(cursorPosition_.get());
-    const Point x = getRulersCrossPoint();
-    const Point c = getCursorBoardPoint();
-    RefPtr<VTGenModelPosition> crossingCell(getCursorPositionAt(x, cursor_->getParent()));
-    if (getBoardVisibleBounds().containsPoint(c)) {
-        p = clampToVisibleCentres(p, crossingCell.get());
-    }
-    if (isFrozen() && cursor_ == boardCursor_.get() &&
-        (isRowRulerVisible() || isColRulerVisible())) {
-        p.x = std::max(p.x, firstVisibleColumnCentre());
-        p.y = std::min(p.y, firstVisibleRowCentre());
-    }
-    if (rulersState_ == 2) {
-        p = keepLockedRulerCoordinates(p, c, x);
-    }
-    if (!panesFreeze_ && cursor_ != boardCursor_.get() && isPointOnMainBoardOnly(p)) {
-        cursor_.reset(boardCursor_.get());
-    }
-    cursor_->setPosition(fromBoard(cursor_->getParent(), p));
-    cursorPosition_.reset(getCursorPositionAt(p, cursor_->getParent()));
-    updateRulers();
-}
-
-// Along the ruler's own line, the snapped point stays between the first and last centres in view.
-Point VTRgnGuiBoard::clampToVisibleCentres(const Point& point,
-                                           const VTGenModelPosition* crossingCell) const {
-    const Rect bounds = getBoardVisibleBounds();
-    const float cs = cellSize();
-    const Point& o = cellsOrigin_;
-    auto clampAlong = [&](float value, int clues, int count, bool rows) {
-        float low = 0, high = 0;
-        bool any = false;
-        for (int line = -clues; line < count; ++line) {
-            float centre;
-            if (line >= 0) {
-                centre = rows ? o.y - cs * (static_cast<float>(line) + 0.5f)
-                              : o.x + cs * (static_cast<float>(line) + 0.5f);
-            } else {
-                RefPtr<VTGenModelPosition> clue(rows ? VTGenModelPosition::create(line, 0)
-                                                     : VTGenModelPosition::create(0, line));
-                const Point hint = getHintCenterByPosition(clue.get());
-                centre = rows ? hint.y : hint.x;
-            }
-            const bool inView = rows ? within(centre, bounds.getMinY(), bounds.getMaxY())
-                                     : within(centre, bounds.getMinX(), bounds.getMaxX());
-            if (inView) {
-                low = any ? std::min(low, centre) : centre;
-                high = any ? std::max(high, centre) : centre;
-                any = true;
-            }
-        }
-        return any ? std::min(high, std::max(low, value)) : value;
-    };
-    Point p = point;
-    if (cursorPosition_->getCol() == crossingCell->getCol()) {
-        p.y = clampAlong(p.y, cluesCount(), rowsCount(), true);
-    }
-    if (cursorPosition_->getRow() == crossingCell->getRow()) {
-        p.x = clampAlong(p.x, cluesCount(), colsCount(), false);
-    }
-    return p;
+void VTRgnGuiBoardRulers::resetToCell(VTGenModelPosition* cell) {
+    const Point centre = board_.getCellCenterByPosition(cell);
+    board_.setCursor(boardCursor_.get());
+    boardCursor_->setPosition(centre);
+    cursorDragOffset_ = Point::zero();
+    cursorPosition_.reset(cell);
+    boardCursor_->setShowAim(false);
+    moveRuler(rowRuler_.get(), board_.getRulersNode());
+    moveRuler(colRuler_.get(), board_.getRulersNode());
+    const Point& o = board_.getCellsOrigin();
+    rowRuler_->setPosition(Point(o.x, centre.y));
+    colRuler_->setPosition(Point(centre.x, o.y));
+    updateRulersIntersectionRect();
 }

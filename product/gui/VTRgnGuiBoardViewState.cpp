@@ -60,32 +60,22 @@ float readUserScale(const pugi::xml_node& root, const char* name) {
 
 // Saving.
 
-VTGenModelPosition* VTRgnGuiBoard::rulersCellForSaving() const {
-    const engine::SceneNode* node = boardNode_.get();
-    if (rowRuler_->getParent() == topPaneNode_.get()) {
-        node = topPaneNode_.get();
-    } else if (colRuler_->getParent() == leftPaneNode_.get()) {
-        node = leftPaneNode_.get();
-    }
-    return getCursorPositionAt(getRulersCrossPoint(), node);
-}
-
 void VTRgnGuiBoard::saveGuiData(pugi::xml_node& root) {
     VTGenGuiBoard::saveGuiData(root);
-    appendValue(root, kDragHorz, dragHorz_);
+    appendValue(root, kDragHorz, rulers_.getDragHorz());
     appendValue(root, kTopPaneUserScale, static_cast<double>(topPaneUserScale_));
     appendValue(root, kLeftPaneUserScale, static_cast<double>(leftPaneUserScale_));
-    if (cursorPosition_) {
-        appendValue(root, kCursorRow, cursorPosition_->getRow());
-        appendValue(root, kCursorCol, cursorPosition_->getCol());
+    if (VTGenModelPosition* cursor = getCursorPosition()) {
+        appendValue(root, kCursorRow, cursor->getRow());
+        appendValue(root, kCursorCol, cursor->getCol());
     }
-    if (rowRuler_ && colRuler_) {
-        RefPtr<VTGenModelPosition> rulers(rulersCellForSaving());
+    if (getRowRuler() && getColRuler()) {
+        RefPtr<VTGenModelPosition> rulers(rulers_.getRulersCell());
         appendValue(root, kRulersRow, rulers->getRow());
         appendValue(root, kRulersCol, rulers->getCol());
     }
-    appendValue(root, kPanesFreeze, panesFreeze_);
-    appendValue(root, kRulersState, rulersState_);
+    appendValue(root, kPanesFreeze, getPanesFreeze());
+    appendValue(root, kRulersState, rulersState());
     if (!rgnBoard()->getIsCleared()) {
         appendValue(root, kBottomInset, bottomInset_);
     }
@@ -95,21 +85,11 @@ void VTRgnGuiBoard::saveGuiData(pugi::xml_node& root) {
 // must not send the cursor or the rulers far off the board.
 
 int VTRgnGuiBoard::clampedRow(int row) const {
-    const int clamped = std::min(std::max(row, -cluesCount()), rowsCount() - 1);
-    if (clamped != row) {
-        engine::log(engine::LogPriority::Warn, VTAppUtils::getLogTag(),
-                    "VTRgnGuiBoard: gui.xml row %d is off the board; %d taken", row, clamped);
-    }
-    return clamped;
+    return clampedLine(row, -cluesCount(), rowsCount() - 1, "row");
 }
 
 int VTRgnGuiBoard::clampedCol(int col) const {
-    const int clamped = std::min(std::max(col, -cluesCount()), colsCount() - 1);
-    if (clamped != col) {
-        engine::log(engine::LogPriority::Warn, VTAppUtils::getLogTag(),
-                    "VTRgnGuiBoard: gui.xml column %d is off the board; %d taken", col, clamped);
-    }
-    return clamped;
+    return clampedLine(col, -cluesCount(), colsCount() - 1, "column");
 }
 
 // Documents written before the rulers' snap position existed keep the crossing as
@@ -127,78 +107,52 @@ VTGenModelPosition* VTRgnGuiBoard::readRulersCell(const pugi::xml_node& root) co
 void VTRgnGuiBoard::readCursor(const pugi::xml_node& root, const VTGenModelPosition* rulersCell) {
     const Point rulers = getCellCenterByPosition(rulersCell);
     if (valueOf(root, kCursorRow)) {
-        cursorPosition_.reset(VTGenModelPosition::create(
+        RefPtr<VTGenModelPosition> cell(VTGenModelPosition::create(
             clampedRow(valueOf(root, kCursorRow).as_int()),
             clampedCol(valueOf(root, kCursorCol).as_int((colsCount() - 1) / 2))));
-        cursorDragOffset_ = getCellCenterByPosition(cursorPosition_.get()) - rulers;
-    } else {
-        pugi::xml_node cursor = root.child(kGenericCursor);
-        RefPtr<VTGenModelPosition> cell(VTGenModelPosition::create(
-            clampedRow(cursor.attribute("row").as_int((rowsCount() - 1) / 2)),
-            clampedCol(cursor.attribute("col").as_int(colsCount() / 2 - 1))));
-        const Point centre = getCellCenterByPosition(cell.get());
-        cursorDragOffset_ = centre - rulers;
-        cursorPosition_.reset(getCursorPositionAt(centre));
+        rulers_.restoreCursor(cell.get(), getCellCenterByPosition(cell.get()) - rulers);
+        return;
     }
-    cursor_.reset(cursorForPosition(cursorPosition_.get()));
-}
-
-void VTRgnGuiBoard::placeRulersAtCell(const VTGenModelPosition* cell) {
-    if (cell->getRow() < 0) {
-        moveRuler(rowRuler_.get(), topPaneNode_.get());
-    } else if (cell->getCol() < 0) {
-        moveRuler(colRuler_.get(), leftPaneNode_.get());
-    }
-    const Point crossing = getCursorCenterByPosition(cell);
-    rowRuler_->setPosition(fromBoard(rowRuler_->getParent(), Point(cellsOrigin_.x, crossing.y)));
-    colRuler_->setPosition(fromBoard(colRuler_->getParent(), Point(crossing.x, cellsOrigin_.y)));
-    updateRulersIntersectionRect();
+    pugi::xml_node cursor = root.child(kGenericCursor);
+    RefPtr<VTGenModelPosition> cell(VTGenModelPosition::create(
+        clampedRow(cursor.attribute("row").as_int((rowsCount() - 1) / 2)),
+        clampedCol(cursor.attribute("col").as_int(colsCount() / 2 - 1))));
+    const Point centre = getCellCenterByPosition(cell.get());
+    rulers_.restoreCursor(getCursorPositionAt(centre), centre - rulers);
 }
 
 void VTRgnGuiBoard::loadGuiData(const pugi::xml_node& root) {
-    if (rowRuler_ && colRuler_) {
-        dragHorz_ = valueOf(root, kDragHorz).as_bool(false);
+    if (getRowRuler() && getColRuler()) {
+        rulers_.setDragHorz(valueOf(root, kDragHorz).as_bool(false));
         topPaneUserScale_ = readUserScale(root, kTopPaneUserScale);
         leftPaneUserScale_ = readUserScale(root, kLeftPaneUserScale);
         RefPtr<VTGenModelPosition> rulers(readRulersCell(root));
         readCursor(root, rulers.get());
-        placeRulersAtCell(rulers.get());
+        rulers_.placeRulersAtCell(rulers.get());
         const int state = valueOf(root, kRulersState).as_int(kDefaultRulersState);
         if (state < 0 || state > 2) {
             engine::log(engine::LogPriority::Warn, VTAppUtils::getLogTag(),
                         "VTRgnGuiBoard: gui.xml rulers state %d is not 0, 1 or 2; %d taken", state,
                         kDefaultRulersState);
         }
-        rulersState_ = state >= 0 && state <= 2 ? state : kDefaultRulersState;
-        panesFreeze_ = valueOf(root, kPanesFreeze).as_bool(false);
+        rulers_.restoreStates(state >= 0 && state <= 2 ? state : kDefaultRulersState,
+                              valueOf(root, kPanesFreeze).as_bool(false));
     }
     VTGenGuiBoard::loadGuiData(root);
 }
 
 void VTRgnGuiBoard::resetGuiData() {
-    if (rowRuler_ && colRuler_ && boardCursor_) {
-        RefPtr<VTGenModelPosition> centreCell(
+    if (getRowRuler() && getColRuler() && getBoardCursor()) {
+        rulers_.resetToCell(
             VTGenModelPosition::create((rowsCount() - 1) / 2, (colsCount() - 1) / 2));
-        const Point centre = getCellCenterByPosition(centreCell.get());
-        cursor_.reset(boardCursor_.get());
-        boardCursor_->setPosition(centre);
-        cursorDragOffset_ = Point::zero();
-        cursorPosition_ = centreCell;
-        boardCursor_->setShowAim(false);
-        moveRuler(rowRuler_.get(), rulersNode_.get());
-        moveRuler(colRuler_.get(), rulersNode_.get());
-        rowRuler_->setPosition(Point(cellsOrigin_.x, centre.y));
-        colRuler_->setPosition(Point(centre.x, cellsOrigin_.y));
-        updateRulersIntersectionRect();
     }
-    dragHorz_ = false;
+    rulers_.setDragHorz(false);
     topPaneUserScale_ = 1;
     leftPaneUserScale_ = 1;
     VTGenGuiBoard::resetGuiData();
+    // The host's bottom inset is a fact of its window, not of the puzzle's progress: it stays.
     selectedColorIndex_ = 1;
-    panesFreeze_ = false;
-    rulersState_ = 0;
-    bottomInset_ = 0;
+    rulers_.restoreStates(0, false);
 }
 
 // Preferences.

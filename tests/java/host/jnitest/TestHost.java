@@ -25,7 +25,6 @@ final class TestHost {
 
     /** Arguments: the library, the folder of bundled puzzles, an empty work folder. */
     TestHost(String[] arguments) {
-        Check.equal(3, arguments.length, "arguments: library, puzzles folder, work folder");
         library = Path.of(arguments[0]).toAbsolutePath();
         puzzles = Path.of(arguments[1]).toAbsolutePath();
         writable = Path.of(arguments[2]).toAbsolutePath().resolve(WRITABLE_FOLDER);

@@ -15,6 +15,9 @@ using testing_support::puzzleOfSingleCells;
 
 namespace {
 
+// The family's background colour, which the backdrops take.
+constexpr engine::Color3B kBackdrop = engine::Color3B::fromRgb(0xEDD9E4);
+
 std::vector<std::string> checkerboard(int side) {
     std::vector<std::string> rows;
     for (int r = 0; r < side; ++r) {
@@ -249,4 +252,27 @@ TEST(BoardRulers, BandsDoNotOverlapAtTheCrossing) {
     EXPECT_NE(columnOnly, plain) << "the bands are drawn";
     EXPECT_EQ(rowOnly, columnOnly);
     EXPECT_EQ(crossing, columnOnly);
+}
+
+// With frozen panes and rulers on, the strip along the window's right edge, which narrows the
+// view and refuses taps, is drawn there too (behind its counter), not left to the background.
+TEST(BoardRulers, FrozenStripsAreDrawnWhereTheyRefuseTaps) {
+    BoardHarness harness;
+    VTRgnGuiBoard* board = harness.open(puzzleOfSingleCells(checkerboard(14)));
+    ASSERT_NE(board, nullptr);
+    board->zoom(board->getMaxZoom(), Point::zero());
+    board->setPanesFreeze(true);
+    board->setRulersState(1);
+    harness.frames(2);
+    const engine::Rect visible = board->getGridVisibleBounds();
+    const Point underStrip(visible.getMaxX() + 10, visible.getMaxY() - 4);
+    ASSERT_TRUE(board->isPointOnMainBoard(underStrip));
+    EXPECT_TRUE(board->isPointOnMaskPane(underStrip));
+    auto frame = harness.capture();
+    EXPECT_TRUE(board_tests::near(harness.pixelAt(*frame, underStrip), kBackdrop));
+    EXPECT_EQ(harness.pixelAt(*frame, underStrip).a, 255) << "drawn, not the bare background";
+    const int cell = board->getCellIndexAt(underStrip);
+    harness.tap(harness.windowPoint(underStrip));
+    harness.wait(1);
+    EXPECT_EQ(harness.model()->getCellCurrent(cell), -1);
 }
