@@ -1,16 +1,12 @@
 #include "apps/tessera/InfoCommand.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
-#include <pugixml.hpp>
 
-#include "apps/tessera/HostEnvironment.h"
-#include "engine/base/AutoreleasePool.h"
+#include "apps/tessera/PuzzleFileReader.h"
 #include "engine/base/IntegerObject.h"
 #include "engine/base/StringObject.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/format/VTGenFormatColor.h"
 #include "product/VTRgnFormatBlock.h"
 #include "product/VTRgnFormatPuzzle.h"
@@ -20,22 +16,10 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr char kPuzzleFileName[] = "caf.xml";
 constexpr int kExitFailure = 1;
 
 std::string textOf(const engine::StringObject* text) {
     return text ? text->getString() : std::string();
-}
-
-ordered_json errorObject(const std::string& message) {
-    return ordered_json{{"error", message}};
-}
-
-std::string puzzleFilePath(const std::string& path) {
-    const std::filesystem::path given(path);
-    std::error_code unreadable;
-    return std::filesystem::is_directory(given, unreadable) ? (given / kPuzzleFileName).string()
-                                                            : path;
 }
 
 std::string rgbText(int rgb) {
@@ -107,17 +91,8 @@ ordered_json numbers(const engine::ObjectArray* array) {
     return values;
 }
 
-// What the board model derives from the puzzle: the clues of every line. The puzzle is loaded as
-// the host would load it, from a scratch data folder, so nothing of a real one is read or written.
-void addClues(ordered_json& description, const std::string& file) {
-    ScratchDirectory scratch;
-    HostEnvironment environment(scratch.path(), DesktopHostOptions(), nullptr);
-    engine::AutoreleasePool pool;
-    using engine::StringObject;
-    VTGenPuzzle* puzzle = VTGenPuzzle::loadPuzzle(VTGenPuzzleParams::create(
-        StringObject::create(description["puzzleId"].get<std::string>()),
-        StringObject::create(file), StringObject::create(""), StringObject::create(""), 1, 0));
-    const auto& board = static_cast<const VTRgnModelBoard&>(*puzzle->getBoard());
+// What the board model derives from the puzzle: the clues of every line.
+void addClues(ordered_json& description, const VTRgnModelBoard& board) {
     description["cluesCount"] = board.getCluesCount();
     description["rowCounts"] = numbers(board.getRowCountHints());
     description["colCounts"] = numbers(board.getColCountHints());
@@ -146,24 +121,12 @@ void InfoCommand::add(CLI::App& app, int& exitStatus) {
 }
 
 ordered_json InfoCommand::describe(const std::string& path) {
-    const std::string file = puzzleFilePath(path);
-    std::error_code unreadable;
-    if (!std::filesystem::is_regular_file(file, unreadable)) {
-        return errorObject("puzzle file not found: " + file);
+    PuzzleFileReader reader;
+    if (const std::optional<std::string> error = reader.read(path)) {
+        return ordered_json{{"error", *error}};
     }
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
-    if (!parsed) {
-        return errorObject("puzzle file is not well-formed XML: " + file + ": " +
-                           parsed.description() + " at offset " + std::to_string(parsed.offset));
-    }
-    engine::AutoreleasePool pool;
-    VTRgnFormatPuzzle* puzzle = VTRgnFormatPuzzle::create();
-    engine::StringObject* error = nullptr;
-    if (!puzzle->fromXML(document.document_element(), &error)) {
-        return errorObject(error ? error->getString() : "puzzle file does not convert: " + file);
-    }
-    ordered_json description = describePuzzle(*puzzle);
-    addClues(description, file);
+    ordered_json description = describePuzzle(reader.getPuzzle());
+    reader.withBoard(
+        [&description](const VTRgnModelBoard& board) { addClues(description, board); });
     return description;
 }

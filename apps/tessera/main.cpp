@@ -6,6 +6,7 @@
 #include "apps/tessera/PlayCommand.h"
 #include "apps/tessera/RenderCommand.h"
 #include "apps/tessera/RunCommand.h"
+#include "apps/tessera/SolveCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Tessera, the region puzzle core"};
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     RunCommand::add(app, exitStatus);
     PlayCommand::add(app, exitStatus);
     RenderCommand::add(app, exitStatus);
+    SolveCommand::add(app, exitStatus);
     CLI11_PARSE(app, argc, argv);
     return exitStatus;
 }

@@ -1,0 +1,30 @@
+// The puzzle file named on the command line, read as `info` and `solve` read it: found (a
+// caf.xml or a folder holding one), parsed and converted with the format classes alone, and on
+// request loaded as the host would load it, from a scratch data folder, so that nothing of a
+// real one is read or written.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "product/VTRgnFormatPuzzle.h"
+
+class VTRgnModelBoard;
+
+class PuzzleFileReader {
+public:
+    // Why the file cannot be used, or nothing.
+    std::optional<std::string> read(const std::string& path);
+
+    // After a successful read.
+    const VTRgnFormatPuzzle& getPuzzle() const { return *puzzle_; }
+    std::string getPuzzleId() const;
+    // Loads the puzzle with its board model and calls `use` while it is loaded.
+    void withBoard(const std::function<void(const VTRgnModelBoard&)>& use) const;
+
+private:
+    std::string file_;
+    engine::RefPtr<VTRgnFormatPuzzle> puzzle_;
+};
