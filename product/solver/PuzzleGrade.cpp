@@ -8,18 +8,18 @@ namespace {
 
 constexpr StepReason kReasons[] = {StepReason::Settled, StepReason::RegionSize,
                                    StepReason::CountSum, StepReason::Runs};
-// Passes up to each bound add one level more to that of the hardest step.
+// The level starts at that of the hardest step (1 to 4); each bound the passes go beyond adds
+// one: a long chain of easy steps is as hard to follow as one clever step.
 constexpr int kPassBounds[] = {2, 4, 7};
 
 }  // namespace
 
 int PuzzleGrade::levelOf(std::optional<StepReason> hardest, int passes) {
-    const int reasonLevel = hardest ? static_cast<int>(*hardest) - 1 : 0;
+    const int reasonLevel = hardest ? static_cast<int>(*hardest) : kMinLevel;
     const int passLevel =
         static_cast<int>(std::count_if(std::begin(kPassBounds), std::end(kPassBounds),
                                        [passes](int bound) { return passes > bound; }));
-    return std::clamp(kMinLevel + 2 * reasonLevel + passLevel - (reasonLevel > 0 ? 1 : 0),
-                      kMinLevel, kMaxLevel);
+    return std::clamp(reasonLevel + passLevel, kMinLevel, kMaxLevel);
 }
 
 Grade PuzzleGrade::grade(const SolverPuzzle& puzzle) {
