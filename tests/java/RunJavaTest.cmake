@@ -2,7 +2,7 @@
 # -Xcheck:jni (or the VM's own log) warns about anything, when the library logs an error or
 # warning line that is not expected, or when an expected line is missing.
 #
-#   cmake -DJAVA=... -DCLASSPATH=... -DMAIN=... -DLIBRARY=... -DPUZZLES=... -DWORK=...
+#   cmake -DJAVA=... -DCLASSPATH=... -DMAIN=... -DLIBRARY=... -DSOURCE=... -DWORK=...
 #         [-DPRELOAD=a.so:b.so] [-DEXPECTED=regex;regex...] -P RunJavaTest.cmake
 # EXPECTED: the error and warning lines the run must log, one regex per line; no others may.
 
@@ -24,7 +24,7 @@ set(ENV{LC_ALL} "C.UTF-8")
 
 execute_process(
     COMMAND "${JAVA}" -Xcheck:jni -Djava.awt.headless=true -cp "${CLASSPATH}" "${MAIN}"
-            "${LIBRARY}" "${PUZZLES}" "${WORK}"
+            "${LIBRARY}" "${SOURCE}" "${WORK}"
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output
     RESULT_VARIABLE status

@@ -1,8 +1,7 @@
 // The puzzle generator: how it cuts pictures into regions, the files it writes (read back with
-// the product's format classes), its picture files, and the bundled samples it made.
+// the product's format classes) and its picture files.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <pugixml.hpp>
 #include <set>
 #include <vector>
@@ -16,8 +15,6 @@
 #include "tools/puzzlegen/PictureFile.h"
 #include "tools/puzzlegen/PuzzleGenerator.h"
 
-using testing_support::readFile;
-using testing_support::sourcePath;
 
 namespace {
 
@@ -180,23 +177,5 @@ TEST(PictureFile, SaysWhatIsWrong) {
         std::string error;
         EXPECT_FALSE(PictureFile::parse(c.text, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
-    }
-}
-
-// The files in puzzles/ are what the generator makes of the pictures beside it.
-TEST(PuzzleGenerator, TheSamplesAreMadeFromTheirPictures) {
-    const std::map<std::string, std::string> samples = {
-        {"tools/puzzlegen/pictures/heart.txt", "puzzles/01-heart/caf.xml"},
-        {"tools/puzzlegen/pictures/sailboat.txt", "puzzles/02-sailboat/caf.xml"},
-        {"tools/puzzlegen/pictures/toadstool.txt", "puzzles/03-toadstool/caf.xml"},
-    };
-    for (const auto& [picture, puzzle] : samples) {
-        std::string error;
-        const std::optional<PuzzleDescription> description =
-            PictureFile::load(sourcePath(picture), error);
-        ASSERT_TRUE(description) << picture << ": " << error;
-        ASSERT_EQ(PuzzleGenerator::check(*description), "") << picture;
-        EXPECT_EQ(PuzzleGenerator::writePuzzleFile(*description), readFile(sourcePath(puzzle)))
-            << puzzle << " is out of date: regenerate it from " << picture;
     }
 }

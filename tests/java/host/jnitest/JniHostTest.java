@@ -37,8 +37,8 @@ public final class JniHostTest {
 
     public static void main(String[] arguments) throws Exception {
         TestHost host = new TestHost(arguments);
-        host.placePuzzle("01-heart", HEART);
-        host.placePuzzle("03-toadstool", TOADSTOOL);
+        host.placePuzzle("puzzles/01-heart", HEART);
+        host.placePuzzle("tests/fixtures/three-colour-toadstool", TOADSTOOL);
         host.writeSettings();
         host.load();
         Check.that(GenAppUtils.isRuntimeArch64(), "isRuntimeArch64");
