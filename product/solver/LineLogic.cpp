@@ -7,12 +7,13 @@ LogicResult LineLogic::run(std::vector<RegionState>& states, const Options& opti
     return sweep(states, options);
 }
 
-LogicResult LineLogic::runAfterChange(std::vector<RegionState>& states, int region) {
+LogicResult LineLogic::runAfterChange(std::vector<RegionState>& states, int region,
+                                      const Options& options) {
     dirty_.assign(static_cast<size_t>(puzzle_.getLineCount()), 0);
     for (int line : puzzle_.getRegionLines(region)) {
         dirty_[static_cast<size_t>(line)] = 1;
     }
-    return sweep(states, Options());
+    return sweep(states, options);
 }
 
 LogicResult LineLogic::sweep(std::vector<RegionState>& states, const Options& options) {
@@ -43,7 +44,9 @@ int LineLogic::exhaustLine(int line, std::vector<RegionState>& states, const Opt
     int decided = 0;
     for (;;) {
         dirty_[static_cast<size_t>(line)] = 0;
-        const LineOutcome outcome = solver_.solve(line, states, options.hardest);
+        const LineOutcome outcome = options.easiestFirst
+                                        ? solver_.solve(line, states, options.hardest)
+                                        : solver_.solveAll(line, states);
         if (outcome.contradiction) {
             return kContradiction;
         }

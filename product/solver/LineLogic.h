@@ -35,6 +35,9 @@ public:
         // Steps harder than this are not taken.
         StepReason hardest = StepReason::Runs;
         bool recordSteps = false;
+        // Each line by its easiest reasoning first, as a person goes; otherwise by all of it at
+        // once (the same fixed point, sooner: for the search).
+        bool easiestFirst = true;
     };
 
     explicit LineLogic(const SolverPuzzle& puzzle) : puzzle_(puzzle), solver_(puzzle) {}
@@ -43,7 +46,8 @@ public:
     LogicResult run(std::vector<RegionState>& states, const Options& options);
     LogicResult run(std::vector<RegionState>& states) { return run(states, Options()); }
     // After one region changed on a board that was at a fixed point: its lines to begin with.
-    LogicResult runAfterChange(std::vector<RegionState>& states, int region);
+    LogicResult runAfterChange(std::vector<RegionState>& states, int region,
+                               const Options& options);
     // The easiest step the board offers, first by line order among equals; nothing when no line
     // decides anything.
     std::optional<LineStep> nextStep(const std::vector<RegionState>& states);

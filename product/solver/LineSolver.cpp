@@ -37,6 +37,21 @@ LineOutcome LineSolver::solve(int lineIndex, const std::vector<RegionState>& sta
     return outcome;
 }
 
+LineOutcome LineSolver::solveAll(int lineIndex, const std::vector<RegionState>& states) {
+    const SolverPuzzle::Line& line = puzzle_.getLine(lineIndex);
+    const LineTally counted = puzzle_.tally(lineIndex, states);
+    LineOutcome outcome;
+    if (counted.painted > line.clue.count ||
+        counted.painted + counted.undecided < line.clue.count) {
+        outcome.contradiction = true;
+    } else if (line.clue.runs) {
+        followRuns(line, states, outcome);
+    } else if (counted.undecided > 0) {
+        addSums(line, states, counted, outcome);
+    }
+    return outcome;
+}
+
 void LineSolver::settle(const SolverPuzzle::Line& line, const std::vector<RegionState>& states,
                         RegionState value, LineOutcome& outcome) {
     outcome.reason = StepReason::Settled;

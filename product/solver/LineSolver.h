@@ -25,6 +25,9 @@ public:
 
     // What the line decides with reasoning no harder than `hardest`.
     LineOutcome solve(int line, const std::vector<RegionState>& states, StepReason hardest);
+    // Everything the line decides, by the strongest reasoning at once once the line is not
+    // settled: the same regions as solve() applied until it decides nothing, in fewer steps.
+    LineOutcome solveAll(int line, const std::vector<RegionState>& states);
 
 private:
     static void settle(const SolverPuzzle::Line& line, const std::vector<RegionState>& states,

@@ -91,7 +91,11 @@ Hint ModelBoardAdapter::nextHint() const {
 
 Analysis ModelBoardAdapter::analyse() const {
     if (colourCount_ <= 1) {
-        return PuzzleAnalysis::analyse(puzzle_);
+        std::vector<RegionState> solution;
+        for (int value : solutionValues()) {
+            solution.push_back(stateOfValue(value));
+        }
+        return PuzzleAnalysis::analyse(puzzle_, solution);
     }
     Analysis analysis;
     analysis.solutions = SolutionSearch::kEnough;

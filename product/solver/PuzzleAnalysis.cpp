@@ -3,6 +3,16 @@
 #include "product/solver/SolutionSearch.h"
 
 Analysis PuzzleAnalysis::analyse(const SolverPuzzle& puzzle) {
+    return analyse(puzzle, nullptr);
+}
+
+Analysis PuzzleAnalysis::analyse(const SolverPuzzle& puzzle,
+                                 const std::vector<RegionState>& solution) {
+    return analyse(puzzle, &solution);
+}
+
+Analysis PuzzleAnalysis::analyse(const SolverPuzzle& puzzle,
+                                 const std::vector<RegionState>* solution) {
     Analysis analysis;
     analysis.grade = PuzzleGrade::grade(puzzle);
     if (analysis.grade.logical) {
@@ -12,8 +22,10 @@ Analysis PuzzleAnalysis::analyse(const SolverPuzzle& puzzle) {
         return analysis;
     }
     SolutionSearch search(puzzle);
-    SolutionSearch::Result found = search.count(std::vector<RegionState>(
-        static_cast<size_t>(puzzle.getRegionCount()), RegionState::Undecided));
+    SolutionSearch::Result found =
+        solution ? search.countBeside(*solution)
+                 : search.count(std::vector<RegionState>(
+                       static_cast<size_t>(puzzle.getRegionCount()), RegionState::Undecided));
     analysis.solutions = found.solutions;
     if (found.solutions == 1) {
         analysis.solution = std::move(found.solution);

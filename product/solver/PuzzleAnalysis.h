@@ -18,4 +18,10 @@ struct Analysis {
 class PuzzleAnalysis {
 public:
     static Analysis analyse(const SolverPuzzle& puzzle);
+    // The same when `solution` is known to meet the clues (the puzzle file's): the search for
+    // another starts beside it.
+    static Analysis analyse(const SolverPuzzle& puzzle, const std::vector<RegionState>& solution);
+
+private:
+    static Analysis analyse(const SolverPuzzle& puzzle, const std::vector<RegionState>* solution);
 };

@@ -54,9 +54,11 @@ void RunPaths::shiftUpInto(uint64_t* target, const uint64_t* source, int by) con
     target[words_ - 1] &= topMask_;
 }
 
-void RunPaths::shiftDownInto(uint64_t* target, const uint64_t* source, int by) const {
+bool RunPaths::pullBackInto(uint64_t* target, const uint64_t* source, int by,
+                            const uint64_t* reached) const {
     const size_t wordShift = static_cast<size_t>(by / kWordBits);
     const int bitShift = by % kWordBits;
+    bool meets = false;
     for (size_t word = 0; word + wordShift < words_; ++word) {
         const size_t from = word + wordShift;
         uint64_t bits = source[from] >> bitShift;
@@ -64,16 +66,9 @@ void RunPaths::shiftDownInto(uint64_t* target, const uint64_t* source, int by) c
             bits |= source[from + 1] << (kWordBits - bitShift);
         }
         target[word] |= bits;
+        meets = meets || (reached[word] & bits) != 0;
     }
-}
-
-bool RunPaths::intersects(const uint64_t* a, const uint64_t* b) const {
-    for (size_t word = 0; word < words_; ++word) {
-        if (a[word] & b[word]) {
-            return true;
-        }
-    }
-    return false;
+    return meets;
 }
 
 void RunPaths::clearStates(std::vector<uint64_t>& layer, size_t fromLive, size_t toLive) const {
@@ -180,7 +175,6 @@ bool RunPaths::runBackward(const SolverPuzzle::Line& line, const std::vector<Reg
     if (!met) {
         return false;
     }
-    shifted_.assign(words_, 0);
     current_.assign(layerWords_, 0);
     for (size_t layer = layers; layer-- > 0;) {
         const LineSegment& segment = line.segments[layer];
@@ -194,13 +188,8 @@ bool RunPaths::runBackward(const SolverPuzzle::Line& line, const std::vector<Reg
                 if (!(allowed & flagOf(value)) || next == kNoState) {
                     continue;
                 }
-                std::fill(shifted_.begin(), shifted_.end(), 0);
-                shiftDownInto(shifted_.data(), laterCounts(later_, next),
-                              value ? segment.length : 0);
-                for (size_t word = 0; word < words_; ++word) {
-                    here[word] |= shifted_[word];
-                }
-                if (intersects(reached, shifted_.data())) {
+                if (pullBackInto(here, laterCounts(later_, next), value ? segment.length : 0,
+                                 reached)) {
                     segmentValues[layer] |= flagOf(value);
                 }
             }

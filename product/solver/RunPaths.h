@@ -55,8 +55,9 @@ private:
     bool runBackward(const SolverPuzzle::Line& line, const std::vector<RegionState>& states,
                      std::vector<uint8_t>& segmentValues);
     void shiftUpInto(uint64_t* target, const uint64_t* source, int by) const;
-    void shiftDownInto(uint64_t* target, const uint64_t* source, int by) const;
-    bool intersects(const uint64_t* a, const uint64_t* b) const;
+    // target |= source >> by; whether the shifted source meets `reached`.
+    bool pullBackInto(uint64_t* target, const uint64_t* source, int by,
+                      const uint64_t* reached) const;
 
     int count_ = 0;
     int runs_ = 0;
@@ -75,6 +76,5 @@ private:
     // next.
     std::vector<uint64_t> later_;
     std::vector<uint64_t> current_;
-    std::vector<uint64_t> shifted_;
     std::vector<uint8_t> segmentValues_;
 };

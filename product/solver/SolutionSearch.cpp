@@ -4,30 +4,105 @@
 
 namespace {
 
-// A region's score is the undecided cells of its lines per cell of its own, in sixteenths, with
+// A region's score is the undecided cells of its lines over their weight, in 1/65536ths, with
 // random bits below to break ties.
-constexpr uint64_t kSizeScale = 16;
+constexpr double kScoreScale = 1 << 16;
 constexpr unsigned kTieBits = 10;
+// Only the fixed point matters to the search, not the steps to it.
+const LineLogic::Options kAllAtOnce{StepReason::Runs, false, false};
+
+RegionState opposite(RegionState state) {
+    return state == RegionState::Painted ? RegionState::Blank : RegionState::Painted;
+}
 
 }  // namespace
 
+void SolutionSearch::start() {
+    ties_.seed(std::mt19937::default_seed);
+    weights_.assign(static_cast<size_t>(puzzle_.getLineCount()), 1.0);
+}
+
 SolutionSearch::Result SolutionSearch::count(std::vector<RegionState> states) {
     found_.clear();
-    ties_.seed(std::mt19937::default_seed);
-    if (!logic_.run(states).contradiction) {
-        for (long allowance = kFirstAllowance;; allowance *= 2) {
-            guessesLeft_ = allowance;
-            if (explore(states) || found_.size() >= kEnough) {
-                break;
+    start();
+    if (logic_.run(states, kAllAtOnce).contradiction) {
+        return result();
+    }
+    return searchFrom(states);
+}
+
+SolutionSearch::Result SolutionSearch::countBeside(const std::vector<RegionState>& solution) {
+    found_.assign(1, solution);
+    start();
+    if (std::optional<std::vector<RegionState>> swapped = swapOfTwoByTwo(solution)) {
+        keep(*swapped);
+        return result();
+    }
+    std::vector<RegionState> states(solution.size(), RegionState::Undecided);
+    logic_.run(states, kAllAtOnce);
+    return searchFrom(states);
+}
+
+SolutionSearch::Result SolutionSearch::searchFrom(const std::vector<RegionState>& states) {
+    for (long allowance = kFirstAllowance;; allowance *= 2) {
+        guessesLeft_ = allowance;
+        if (explore(states) || found_.size() >= kEnough) {
+            return result();
+        }
+    }
+}
+
+SolutionSearch::Result SolutionSearch::result() const {
+    Result counted;
+    counted.solutions = static_cast<int>(std::min(found_.size(), size_t{kEnough}));
+    if (!found_.empty()) {
+        counted.solution = found_.front();
+    }
+    return counted;
+}
+
+std::optional<std::vector<RegionState>> SolutionSearch::swapOfTwoByTwo(
+    const std::vector<RegionState>& solution) const {
+    for (int row = 0; row + 1 < puzzle_.getHeight(); ++row) {
+        for (int column = 0; column + 1 < puzzle_.getWidth(); ++column) {
+            const std::vector<int> square = {
+                puzzle_.getCellRegion(row, column), puzzle_.getCellRegion(row, column + 1),
+                puzzle_.getCellRegion(row + 1, column + 1), puzzle_.getCellRegion(row + 1, column)};
+            std::vector<RegionState> swapped = solution;
+            bool alternates = true;
+            for (size_t corner = 0; corner < square.size() && alternates; ++corner) {
+                const int region = square[corner];
+                alternates = region != kNoRegion &&
+                             std::count(square.begin(), square.end(), region) == 1 &&
+                             solution[static_cast<size_t>(region)] ==
+                                 solution[static_cast<size_t>(square[(corner + 2) % 4])] &&
+                             solution[static_cast<size_t>(region)] !=
+                                 solution[static_cast<size_t>(square[(corner + 1) % 4])];
+                if (alternates) {
+                    swapped[static_cast<size_t>(region)] =
+                        opposite(solution[static_cast<size_t>(region)]);
+                }
+            }
+            if (alternates && meetsClues(swapped, square)) {
+                return swapped;
             }
         }
     }
-    Result result;
-    result.solutions = static_cast<int>(found_.size());
-    if (!found_.empty()) {
-        result.solution = found_.front();
+    return std::nullopt;
+}
+
+bool SolutionSearch::meetsClues(const std::vector<RegionState>& states,
+                                const std::vector<int>& regions) const {
+    for (int region : regions) {
+        for (int line : puzzle_.getRegionLines(region)) {
+            const LineClue& wanted = puzzle_.getLine(line).clue;
+            const LineClue clue = puzzle_.clueOf(line, states);
+            if (clue.count != wanted.count || (wanted.runs && clue.runs != wanted.runs)) {
+                return false;
+            }
+        }
     }
-    return result;
+    return true;
 }
 
 bool SolutionSearch::explore(const std::vector<RegionState>& states) {
@@ -45,7 +120,11 @@ bool SolutionSearch::explore(const std::vector<RegionState>& states) {
                               paintedFirst ? RegionState::Blank : RegionState::Painted}) {
         std::vector<RegionState> tried = states;
         tried[static_cast<size_t>(region)] = value;
-        if (!logic_.runAfterChange(tried, region).contradiction && !explore(tried)) {
+        const std::optional<LineId> refuted =
+            logic_.runAfterChange(tried, region, kAllAtOnce).contradiction;
+        if (refuted) {
+            weights_[static_cast<size_t>(puzzle_.lineIndex(*refuted))] += 1;
+        } else if (!explore(tried)) {
             return false;
         }
         if (found_.size() >= kEnough) {
@@ -72,11 +151,13 @@ int SolutionSearch::chooseRegion(const std::vector<RegionState>& states) {
         if (states[static_cast<size_t>(region)] != RegionState::Undecided) {
             continue;
         }
-        uint64_t score = 0;
+        double undecided = 0;
+        double weight = 0;
         for (int line : puzzle_.getRegionLines(region)) {
-            score += static_cast<uint64_t>(tallies_[static_cast<size_t>(line)].undecided);
+            undecided += tallies_[static_cast<size_t>(line)].undecided;
+            weight += weights_[static_cast<size_t>(line)];
         }
-        score = score * kSizeScale / static_cast<uint64_t>(puzzle_.getRegionCellCount(region));
+        uint64_t score = static_cast<uint64_t>(kScoreScale * undecided / weight);
         score = (score << kTieBits) | (ties_() & ((1u << kTieBits) - 1));
         if (score < best) {
             best = score;

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr const char* kOneClue = "0";
+// What line logic decides, not how: its fixed point by each line's strongest reasoning.
+const LineLogic::Options kFixedPoint{StepReason::Runs, false, false};
 constexpr const char* kTwoClues = "1";
 
 // A cut being refined: the owner of every cell, the puzzle it makes and what line logic
@@ -80,7 +82,7 @@ private:
         puzzle_ = SolverPuzzle::withCluesOf(picture_.getWidth(), picture_.getHeight(), owners_,
                                             solution_, withRuns_, error);
         states_.assign(solution_.size(), RegionState::Undecided);
-        LineLogic(*puzzle_).run(states_);
+        LineLogic(*puzzle_).run(states_, kFixedPoint);
     }
 
     // Pairs of side-neighbouring regions of one colour that fit in one region together.
@@ -129,7 +131,7 @@ private:
             if (after < 0) {
                 std::vector<RegionState> states = states_;
                 states[static_cast<size_t>(shown)] = solution_[static_cast<size_t>(shown)];
-                logic.runAfterChange(states, shown);
+                logic.runAfterChange(states, shown, kFixedPoint);
                 after = undecidedCells(states);
             }
             const Merge merge{partner, shown, after};
@@ -163,7 +165,7 @@ private:
             std::string error;
             const std::optional<SolverPuzzle> joined = SolverPuzzle::withCluesOf(
                 picture_.getWidth(), picture_.getHeight(), owners, solution, withRuns_, error);
-            LineLogic(*joined).run(states);
+            LineLogic(*joined).run(states, kFixedPoint);
             int after = 0;
             for (int region = 0; region < joined->getRegionCount(); ++region) {
                 after += states[static_cast<size_t>(region)] == RegionState::Undecided

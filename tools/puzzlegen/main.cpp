@@ -1,7 +1,7 @@
 // `puzzlegen`: writes a caf.xml from a picture file, or a generated puzzle of any size.
 //
-//   puzzlegen PICTURE [--unique] [--seed N] [-o FILE]
-//   puzzlegen --random WxH [--colors K] [--variant V] [--seed N] [-o FILE]
+//   puzzlegen PICTURE [--unique] [--seed N] [--regions N] [-o FILE]
+//   puzzlegen --random WxH [--colors K] [--variant V] [--seed N] [--regions N] [-o FILE]
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +25,7 @@ struct Options {
     int colors = kDefaultColors;
     std::string variant = "0";
     std::optional<uint64_t> seed;
+    std::optional<int> regions;
     std::string output;
     bool unique = false;
 };
@@ -45,6 +46,14 @@ std::optional<PuzzleDescription> describe(const Options& options, std::string& e
     std::optional<PuzzleDescription> description = PictureFile::load(options.picture, error);
     if (description && options.seed) {
         description->seed = *options.seed;
+    }
+    return description;
+}
+
+std::optional<PuzzleDescription> describeWithRegions(const Options& options, std::string& error) {
+    std::optional<PuzzleDescription> description = describe(options, error);
+    if (description && options.regions) {
+        description->maxRegionSize = *options.regions;
     }
     return description;
 }
@@ -102,6 +111,8 @@ int main(int argc, char** argv) {
                  "refine the cut until the puzzle has one solution that line logic reaches, "
                  "and grade it")
         ->needs(picture);
+    app.add_option("--regions", options.regions, "the largest region of the cut, in cells")
+        ->check(CLI::Range(1, 64));
     app.add_option("-o,--output", options.output, "the file to write (default: stdout)");
     CLI11_PARSE(app, argc, argv);
     if (options.picture.empty() && options.randomSize.empty()) {
@@ -110,7 +121,7 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    std::optional<PuzzleDescription> description = describe(options, error);
+    std::optional<PuzzleDescription> description = describeWithRegions(options, error);
     const std::optional<std::string> text =
         description ? puzzleText(options, *description, error) : std::nullopt;
     if (!text) {

@@ -92,6 +92,18 @@ TEST(SolutionSearch, FindsTheOneSolutionLineLogicCannotReach) {
     const SolutionSearch::Result result = search.count(undecided(puzzle));
     EXPECT_EQ(result.solutions, 1);
     EXPECT_EQ(result.solution, solutionOf(solver_boards::kOneSolutionNoLogic));
+    EXPECT_EQ(search.countBeside(result.solution).solutions, 1);
+}
+
+TEST(SolutionSearch, BesideAKnownSolutionASwapOfTwoByTwoIsSeenAtOnce) {
+    // The square in the middle swaps its diagonals: every line keeps one cell in one run.
+    const std::vector<std::string> rows = {"abcd", "eFgh", "ijKl", "mnop"};
+    const SolverPuzzle puzzle = puzzleOf(rows, true);
+    SolutionSearch search(puzzle);
+    const SolutionSearch::Result result = search.countBeside(solutionOf(rows));
+    EXPECT_EQ(result.solutions, 2);
+    EXPECT_EQ(result.solution, solutionOf(rows));
+    EXPECT_EQ(search.count(undecided(puzzle)).solutions, 2);
 }
 
 TEST(SolutionSearch, CluesThatNothingMeetsHaveNoSolution) {
@@ -107,9 +119,10 @@ TEST(SolutionSearch, CluesThatNothingMeetsHaveNoSolution) {
     EXPECT_TRUE(result.solution.empty());
 }
 
-// Generated boards of up to 12 regions: the search counts what trying every assignment counts,
-// finds the drawn solution when it is the only one, and line logic never decides a region
-// against it. The boards must include some of two solutions.
+// Generated boards of up to 12 regions: the search, from nothing or beside the drawn solution,
+// counts what trying every assignment counts and finds the drawn solution when it is the only
+// one; line logic never decides a region against it, and reaches the same fixed point by each
+// line's easiest reasoning as by its strongest. The boards must include some of two solutions.
 TEST(SolutionSearch, CountsWhatTryingEveryAssignmentCounts) {
     std::mt19937 random(2024);
     int ambiguous = 0;
@@ -130,11 +143,15 @@ TEST(SolutionSearch, CountsWhatTryingEveryAssignmentCounts) {
         if (expected == 1) {
             EXPECT_EQ(result.solution, solutionOf(rows));
         }
+        ASSERT_EQ(search.countBeside(solutionOf(rows)).solutions, expected);
 
         std::vector<RegionState> states = undecided(puzzle);
         LineLogic logic(puzzle);
         const LogicResult logicResult = logic.run(states);
         ASSERT_FALSE(logicResult.contradiction);
+        std::vector<RegionState> strongest = undecided(puzzle);
+        logic.run(strongest, {StepReason::Runs, false, false});
+        ASSERT_EQ(strongest, states);
         for (int region = 0; region < puzzle.getRegionCount(); ++region) {
             const RegionState state = states[static_cast<size_t>(region)];
             ASSERT_TRUE(state == RegionState::Undecided ||
