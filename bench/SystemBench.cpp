@@ -1,9 +1,11 @@
 // The whole product on generated boards, headless, each figure beside its floor: the renderer's
 // start to the first settled frame beside the bare parse of the puzzle file; a tap from the touch
 // to the end of the next frame beside the same paint in the model alone; a frame of the idle
-// board, with its draw calls, beside an empty frame.
+// board, with its draw calls, beside an empty frame; a second of the desktop player on the idle
+// board.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "bench/support/BenchEnvironment.h"
@@ -11,8 +13,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Screen.h"
 #include "engine/stage/Stage.h"
-#include "product/VTRgnCompletedLineNode.h"
-#include "product/VTRgnGuiBoard.h"
+#include "product/gui/VTRgnCompletedLineNode.h"
+#include "product/gui/VTRgnGuiBoard.h"
 
 namespace {
 
@@ -206,6 +208,30 @@ void BM_IdleBoardFrame(benchmark::State& state) {
     state.counters["lineMarkers"] = shownLineMarkers(session.board(), shown.environment.board());
 }
 BENCHMARK(BM_IdleBoardFrame)->Apply(boards);
+
+// A second of the desktop player's loop on a settled board with nothing happening: a tick per
+// frame interval, each drawing a frame only when the stage needs one (the player waits for
+// events between). `framesPerSecond` is how many were drawn; a player that drew every tick
+// spent a whole idle frame on each.
+void BM_PlayerIdleSecond(benchmark::State& state) {
+    if (!haveSurface(state)) {
+        return;
+    }
+    ShownBoard shown(state);
+    BoardSession& session = shown.session;
+    session.frame(kSettleSeconds);
+    const double interval = session.getFrameInterval();
+    const int ticks = static_cast<int>(std::lround(1 / interval));
+    int drawn = 0;
+    for (auto _ : state) {
+        drawn = 0;
+        for (int tick = 0; tick < ticks; ++tick) {
+            drawn += session.frameIfNeeded(interval) ? 1 : 0;
+        }
+    }
+    state.counters["framesPerSecond"] = drawn;
+}
+BENCHMARK(BM_PlayerIdleSecond)->Apply(boards)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

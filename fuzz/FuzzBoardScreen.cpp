@@ -8,7 +8,7 @@
 #include "engine/stage/HeadlessSurface.h"
 #include "engine/stage/Stage.h"
 #include "fuzz/FuzzHost.h"
-#include "generic/app/VTAppUtils.h"
+#include "generic/puzzle/VTAppUtils.h"
 
 namespace fuzzing {
 

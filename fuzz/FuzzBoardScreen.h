@@ -6,7 +6,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Screen.h"
-#include "product/VTRgnGuiBoard.h"
+#include "product/gui/VTRgnGuiBoard.h"
 
 namespace fuzzing {
 

@@ -15,7 +15,7 @@
 #include "generic/gui/VTGenGuiBoard.h"
 #include "generic/model/Notifications.h"
 #include "host/desktop/DesktopHostServices.h"
-#include "product/VTRgnPuzzleFactory.h"
+#include "product/model/VTRgnPuzzleFactory.h"
 
 namespace fuzzing {
 

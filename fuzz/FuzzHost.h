@@ -10,8 +10,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
-#include "generic/app/VTGenPuzzle.h"
-#include "product/VTRgnModelBoard.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "product/model/VTRgnModelBoard.h"
 
 namespace fuzzing {
 

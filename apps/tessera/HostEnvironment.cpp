@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "engine/core/FileStore.h"
-#include "generic/app/VTGenPuzzle.h"
-#include "generic/app/VTGenPuzzleFactory.h"
-#include "product/VTRgnPuzzleFactory.h"
+#include "generic/model/VTGenPuzzleFactory.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "product/model/VTRgnPuzzleFactory.h"
 
 namespace fs = std::filesystem;
 

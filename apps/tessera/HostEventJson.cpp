@@ -14,6 +14,9 @@ nlohmann::json hostEventJson(const HostEvent& event) {
 }
 
 void printHostEvent(const HostEvent& event) {
-    std::cout << hostEventJson(event).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-              << std::endl;
+    printJsonLine(hostEventJson(event));
+}
+
+void printJsonLine(const nlohmann::json& line) {
+    std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }

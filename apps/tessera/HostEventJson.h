@@ -7,3 +7,5 @@
 
 nlohmann::json hostEventJson(const HostEvent& event);
 void printHostEvent(const HostEvent& event);
+// Texts from files are printed as they are: bytes that are not UTF-8 do not end the run.
+void printJsonLine(const nlohmann::json& line);

@@ -8,9 +8,9 @@
 #include "engine/base/IntegerObject.h"
 #include "engine/base/StringObject.h"
 #include "generic/format/VTGenFormatColor.h"
-#include "product/VTRgnFormatBlock.h"
-#include "product/VTRgnFormatPuzzle.h"
-#include "product/VTRgnModelBoard.h"
+#include "product/format/VTRgnFormatBlock.h"
+#include "product/format/VTRgnFormatPuzzle.h"
+#include "product/model/VTRgnModelBoard.h"
 
 using nlohmann::ordered_json;
 

@@ -7,15 +7,17 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/tessera/HostEnvironment.h"
+#include "apps/tessera/HostEventJson.h"
+#include "apps/tessera/SaveFailureReport.h"
 #include "apps/tessera/ScriptReader.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/core/NotificationCenter.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/model/Notifications.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
-#include "host/desktop/PuzzleVolume.h"
-#include "product/VTRgnModelBoard.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "host/shared/PuzzleVolume.h"
+#include "product/model/VTRgnModelBoard.h"
 
 using nlohmann::json;
 
@@ -205,7 +207,8 @@ int ModelCommand::run(const ModelOptions& options) {
         std::cerr << "cannot read the script " << options.scriptPath << std::endl;
         return kBadScript;
     }
-    HostEnvironment environment(options.dataDir, DesktopHostOptions(), nullptr);
+    HostEnvironment environment(options.dataDir, DesktopHostOptions(), printHostEvent);
+    SaveFailureReport saveFailures;
     engine::VirtualClock& clock = environment.useVirtualClock();
     engine::AutoreleasePool pool;
     PuzzleVolume volume;
@@ -221,5 +224,5 @@ int ModelCommand::run(const ModelOptions& options) {
             return kBadScript;
         }
     }
-    return 0;
+    return saveFailures.exitStatus();
 }

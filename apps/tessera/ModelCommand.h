@@ -17,6 +17,6 @@ public:
     // Adds the subcommand; when it runs, its exit status is stored in `exitStatus`.
     static void add(CLI::App& app, int& exitStatus);
     // 0 when the script ran to its end, 1 when the puzzle could not be installed, 2 for a bad
-    // script or script line.
+    // script or script line, 3 when the script ran but progress could not be written.
     static int run(const ModelOptions& options);
 };

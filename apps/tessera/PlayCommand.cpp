@@ -6,9 +6,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "apps/tessera/Banner.h"
 #include "apps/tessera/HostEventJson.h"
+#include "apps/tessera/KeyOverlay.h"
+#include "apps/tessera/KeyboardCursor.h"
+#include "apps/tessera/PlayerKeys.h"
 #include "apps/tessera/Session.h"
 #include "apps/tessera/SessionOptions.h"
 #include "apps/tessera/SwatchBar.h"
@@ -20,8 +25,9 @@
 #include "generic/app/GenericApp.h"
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
-#include "generic/app/VTGenPuzzle.h"
-#include "product/RgnHostBridge.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "host/shared/MouseFingers.h"
+#include "product/app/RgnHostBridge.h"
 
 using engine::Point;
 using engine::Stage;
@@ -33,14 +39,13 @@ namespace {
 
 constexpr const char* kBundledPuzzles = TESSERA_PUZZLES_DIR;
 constexpr const char* kTitle = "Tessera";
-constexpr int kMouseFinger = 0;
-constexpr int kPanFingers[2] = {1, 2};
-constexpr int kPinchFingers[2] = {3, 4};
-constexpr float kPanFingerOffset = 40;
-constexpr float kPinchFingerOffset = 100;
-constexpr float kWheelStepFactor = 1.1f;
-constexpr int kPinchSteps = 5;
 constexpr double kRestartConfirmSeconds = 3;
+constexpr const char* kRestartQuestion = "Press R again to restart";
+constexpr const char* kSolutionQuestion = "Press S again to show the solution";
+constexpr const char* kFirstStartHint =
+    "The square cursor paints: drag anywhere to push it, tap to paint the cell under it, or use "
+    "the arrows and Space. P turns it off, F1 lists the keys.";
+constexpr float kFirstStartHintSeconds = 8;
 
 // The bundled samples, in the order of their folder names.
 std::vector<std::string> bundledPuzzles() {
@@ -64,22 +69,31 @@ void togglePreference(const char* key, bool defaultValue) {
 
 class Player {
 public:
-    Player(Session& session, engine::WindowSurface& window, std::string screenshot)
-        : session_(session), window_(window), screenshot_(std::move(screenshot)) {}
+    Player(Session& session, engine::WindowSurface& window, Banner& banner, std::string screenshot)
+        : session_(session),
+          window_(window),
+          banner_(banner),
+          keyboard_(banner),
+          screenshot_(std::move(screenshot)) {}
 
     // Runs until the window closes or the host is told to leave; the puzzle is saved first.
+    // Frames are drawn only when the stage needs one; in between the player sleeps until an
+    // event comes or a timer falls due.
     void run() {
         auto last = std::chrono::steady_clock::now();
         while (running_) {
             engine::AutoreleasePool pool;
-            for (const WindowEvent& event : window_.pollEvents()) {
+            for (const WindowEvent& event : window_.waitEvents(secondsToWait())) {
                 handle(event);
             }
             running_ = session_.performHostActions() && running_;
             swatches_.update();
             reportInset();
-            session_.frame(0);
             updateTitle();
+            if (!Stage::getInstance().needsFrame()) {
+                continue;
+            }
+            session_.frame(0);
             const auto interval = std::chrono::duration<double>(session_.getFrameInterval());
             std::this_thread::sleep_until(last + interval);
             last = std::chrono::steady_clock::now();
@@ -91,6 +105,17 @@ public:
     }
 
 private:
+    // Until the stage needs a frame, or the restart question in the title expires.
+    std::optional<double> secondsToWait() const {
+        std::optional<double> seconds = Stage::getInstance().getSecondsToNextFrame();
+        const double now = engine::Clock::current().now();
+        const double untilRestartExpires = restartAsked_ + kRestartConfirmSeconds - now;
+        if (untilRestartExpires > 0) {
+            seconds = std::min(seconds.value_or(untilRestartExpires), untilRestartExpires);
+        }
+        return seconds;
+    }
+
     void handle(const WindowEvent& event) {
         const Point point(event.x, event.y);
         switch (event.kind) {
@@ -101,15 +126,17 @@ private:
                 mouseDown(event, point);
                 break;
             case WindowEvent::Kind::MouseMove:
-                mouseMove(event, point);
+                fingers_.move(point);
                 break;
             case WindowEvent::Kind::MouseUp:
                 mouseUp(event, point);
                 break;
             case WindowEvent::Kind::Wheel:
-                pinch(point, std::pow(kWheelStepFactor, event.wheel));
+                MouseFingers::pinch(point, MouseFingers::wheelFactor(event.wheel));
                 break;
             case WindowEvent::Kind::Key:
+                // A host command may change what the board shows outside the scene's setters.
+                Stage::getInstance().requestFrame();
                 key(event);
                 break;
             case WindowEvent::Kind::Resized:
@@ -127,67 +154,41 @@ private:
                     GenericApp::shared()->applicationWillEnterForeground();
                 }
                 break;
+            case WindowEvent::Kind::Exposed:
+                Stage::getInstance().requestFrame();
+                break;
         }
     }
 
     void mouseDown(const WindowEvent& event, const Point& point) {
+        // A click on the list of keys puts it away and does nothing else.
+        if (overlay_.isShown()) {
+            overlay_.hide();
+            return;
+        }
         if (event.button == WindowEvent::Button::Left) {
             if (auto colour = swatches_.colourAt(point)) {
                 RgnHostBridge::nativeSetSelectedColor(*colour);
                 return;
             }
-            fingerDown_ = true;
-            Stage::getInstance().handleTouchBegan(kMouseFinger, point);
+            fingers_.press(MouseFingers::Button::Left, point);
         } else if (event.button == WindowEvent::Button::Right) {
-            panning_ = true;
-            panPoint_ = point;
-            const Point offset(kPanFingerOffset, 0);
-            Stage::getInstance().handleTouchBegan(kPanFingers[0], point - offset);
-            Stage::getInstance().handleTouchBegan(kPanFingers[1], point + offset);
-        }
-    }
-
-    void mouseMove(const WindowEvent&, const Point& point) {
-        if (fingerDown_) {
-            Stage::getInstance().handleTouchMoved(kMouseFinger, point);
-        }
-        if (panning_) {
-            const Point offset(kPanFingerOffset, 0);
-            Stage::getInstance().handleTouchMoved(kPanFingers[0], point - offset);
-            Stage::getInstance().handleTouchMoved(kPanFingers[1], point + offset);
-            panPoint_ = point;
+            fingers_.press(MouseFingers::Button::Right, point);
         }
     }
 
     void mouseUp(const WindowEvent& event, const Point& point) {
-        if (event.button == WindowEvent::Button::Left && fingerDown_) {
-            fingerDown_ = false;
-            Stage::getInstance().handleTouchEnded(kMouseFinger, point);
-        } else if (event.button == WindowEvent::Button::Right && panning_) {
-            panning_ = false;
-            const Point offset(kPanFingerOffset, 0);
-            Stage::getInstance().handleTouchEnded(kPanFingers[1], panPoint_ + offset);
-            Stage::getInstance().handleTouchEnded(kPanFingers[0], panPoint_ - offset);
+        if (event.button == WindowEvent::Button::Left) {
+            fingers_.release(MouseFingers::Button::Left, point);
+        } else if (event.button == WindowEvent::Button::Right) {
+            fingers_.release(MouseFingers::Button::Right, point);
         }
-    }
-
-    // Two fingers around the pointer spread (or close) by the factor.
-    void pinch(const Point& point, float factor) {
-        Stage& stage = Stage::getInstance();
-        const Point start(kPinchFingerOffset, 0);
-        stage.handleTouchBegan(kPinchFingers[0], point - start);
-        stage.handleTouchBegan(kPinchFingers[1], point + start);
-        Point reached = start;
-        for (int i = 1; i <= kPinchSteps; ++i) {
-            reached = start * (1 + (factor - 1) * static_cast<float>(i) / kPinchSteps);
-            stage.handleTouchMoved(kPinchFingers[0], point - reached);
-            stage.handleTouchMoved(kPinchFingers[1], point + reached);
-        }
-        stage.handleTouchEnded(kPinchFingers[1], point + reached);
-        stage.handleTouchEnded(kPinchFingers[0], point - reached);
     }
 
     void key(const WindowEvent& event) {
+        if (overlay_.handle(event) || keyboard_.handle(event, session_.board())) {
+            return;
+        }
         const std::string& name = event.key;
         if (name == "Escape") {
             running_ = false;
@@ -202,7 +203,7 @@ private:
         } else if (name == "R") {
             restart();
         } else if (name == "S") {
-            HostBridge::nativeSolve();
+            showSolution();
         } else if (name == "C") {
             HostBridge::nativeShowErrors();
         } else if (name == "F") {
@@ -232,13 +233,28 @@ private:
     }
 
     void restart() {
-        const double now = engine::Clock::current().now();
-        if (now - restartAsked_ <= kRestartConfirmSeconds) {
-            restartAsked_ = -kRestartConfirmSeconds;
+        if (pressedAgain(restartAsked_, kRestartQuestion)) {
             HostBridge::nativeRestart();
-            return;
         }
-        restartAsked_ = now;
+    }
+
+    void showSolution() {
+        if (pressedAgain(solutionAsked_, kSolutionQuestion)) {
+            HostBridge::nativeSolve();
+        }
+    }
+
+    // Nothing is given away by one press: the first asks with a banner, a second within the
+    // time acts.
+    bool pressedAgain(double& askedAt, const char* question) {
+        const double now = engine::Clock::current().now();
+        if (now - askedAt <= kRestartConfirmSeconds) {
+            askedAt = -kRestartConfirmSeconds;
+            return true;
+        }
+        askedAt = now;
+        banner_.show(question, static_cast<float>(kRestartConfirmSeconds));
+        return false;
     }
 
     void nextPuzzle(int step) {
@@ -274,12 +290,14 @@ private:
 
     Session& session_;
     engine::WindowSurface& window_;
+    Banner& banner_;
+    KeyOverlay overlay_;
+    KeyboardCursor keyboard_;
     SwatchBar swatches_;
+    MouseFingers fingers_;
     bool running_ = true;
-    bool fingerDown_ = false;
-    bool panning_ = false;
-    Point panPoint_;
     double restartAsked_ = -kRestartConfirmSeconds;
+    double solutionAsked_ = -kRestartConfirmSeconds;
     std::string title_;
     std::string screenshot_;
 };
@@ -294,6 +312,10 @@ int play(PlayOptions play) {
     if (options.puzzles.empty()) {
         options.puzzles = bundledPuzzles();
     }
+    if (auto error = frameSizeError(options.width, options.height)) {
+        std::cerr << "tessera play: " << *error << std::endl;
+        return 1;
+    }
     auto window = engine::WindowSurface::create(
         kTitle,
         engine::Size(static_cast<float>(options.width), static_cast<float>(options.height)));
@@ -301,12 +323,23 @@ int play(PlayOptions play) {
         std::cerr << "tessera play: no window (is there a display?)" << std::endl;
         return 1;
     }
-    Session session(options, printHostEvent);
+    // A first start has no settings yet: the banner then says how the square cursor works.
+    const bool firstStart =
+        !fs::exists(fs::path(options.dataDir) / engine::UserDefaults::kFileName);
+    // The host's toasts and tips show in the window as well as on stdout.
+    Banner banner;
+    Session session(options, [&banner](const HostEvent& event) {
+        printHostEvent(event);
+        banner.showHostEvent(event);
+    });
     if (auto error = session.start(window.get())) {
         std::cerr << "tessera play: " << *error << std::endl;
         return 1;
     }
-    Player(session, *window, play.screenshot).run();
+    if (firstStart) {
+        banner.show(kFirstStartHint, kFirstStartHintSeconds);
+    }
+    Player(session, *window, banner, play.screenshot).run();
     return 0;
 }
 
@@ -319,5 +352,6 @@ void PlayCommand::add(CLI::App& app, int& exitStatus) {
     command->add_option("--screenshot", options->screenshot, "the file F12 writes the window to");
     command->add_option("PUZZLE", options->session.puzzles,
                         "caf.xml files or folders (default: the bundled puzzles)");
+    command->footer("Keys:\n" + playerKeysText());
     command->callback([options, &exitStatus] { exitStatus = play(*options); });
 }

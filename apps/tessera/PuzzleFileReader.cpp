@@ -6,8 +6,10 @@
 #include "apps/tessera/HostEnvironment.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/StringObject.h"
-#include "generic/app/VTGenPuzzle.h"
-#include "product/VTRgnModelBoard.h"
+#include "engine/core/FileStore.h"
+#include "generic/puzzle/PuzzleFileCheck.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "product/model/VTRgnModelBoard.h"
 
 namespace {
 
@@ -32,8 +34,9 @@ std::optional<std::string> PuzzleFileReader::read(const std::string& path) {
     if (!std::filesystem::is_regular_file(file_, unreadable)) {
         return "puzzle file not found: " + file_;
     }
+    const std::string text = engine::FileStore::getInstance().getStringFromFile(file_).value_or("");
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file_.c_str());
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
         return "puzzle file is not well-formed XML: " + file_ + ": " + parsed.description() +
                " at offset " + std::to_string(parsed.offset);
@@ -43,6 +46,9 @@ std::optional<std::string> PuzzleFileReader::read(const std::string& path) {
     engine::StringObject* error = nullptr;
     if (!puzzle_->fromXML(document.document_element(), &error)) {
         return error ? error->getString() : "puzzle file does not convert: " + file_;
+    }
+    if (std::optional<std::string> fault = PuzzleFileCheck::checkConverted(text, *puzzle_)) {
+        return "the puzzle file " + file_ + " cannot be played: " + *fault;
     }
     return std::nullopt;
 }

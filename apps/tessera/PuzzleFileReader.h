@@ -1,7 +1,7 @@
 // The puzzle file named on the command line, read as `info` and `solve` read it: found (a
-// caf.xml or a folder holding one), parsed and converted with the format classes alone, and on
-// request loaded as the host would load it, from a scratch data folder, so that nothing of a
-// real one is read or written.
+// caf.xml or a folder holding one), parsed and converted with the format classes alone, checked
+// as every host checks a file before playing it, and on request loaded as the host would load
+// it, from a scratch data folder, so that nothing of a real one is read or written.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
-#include "product/VTRgnFormatPuzzle.h"
+#include "product/format/VTRgnFormatPuzzle.h"
 
 class VTRgnModelBoard;
 

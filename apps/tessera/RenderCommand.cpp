@@ -22,6 +22,10 @@ struct RenderOptions {
 };
 
 int render(const RenderOptions& options) {
+    if (auto error = frameSizeError(options.session.width, options.session.height)) {
+        std::cout << nlohmann::json{{"error", *error}}.dump() << std::endl;
+        return 1;
+    }
     auto surface = engine::HeadlessSurface::create(engine::Size(
         static_cast<float>(options.session.width), static_cast<float>(options.session.height)));
     if (!surface) {

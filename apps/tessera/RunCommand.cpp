@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "apps/tessera/HostEventJson.h"
+#include "apps/tessera/SaveFailureReport.h"
 #include "apps/tessera/ScriptReader.h"
 #include "apps/tessera/Session.h"
 #include "apps/tessera/SessionOptions.h"
@@ -16,7 +17,7 @@
 #include "generic/app/GenericApp.h"
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
-#include "product/RgnHostBridge.h"
+#include "product/app/RgnHostBridge.h"
 
 using engine::Point;
 using engine::Stage;
@@ -30,6 +31,8 @@ constexpr double kTapSeconds = 0.05;
 constexpr int kDefaultSteps = 10;
 constexpr float kPanFingerOffset = 40;
 constexpr float kPinchFingerOffset = 100;
+// Far longer than a board takes to lay itself out (the frame after it is shown).
+constexpr double kLayoutWaitSeconds = 2;
 
 using Reason = std::optional<std::string>;
 
@@ -120,12 +123,22 @@ private:
         }
     }
 
+    // A touch addressed to a cell needs the board's layout: before it, frames run until the
+    // board has laid itself out, so that the touch lands where the cell then is.
+    void waitForLayout() {
+        for (double waited = 0; !session_.board() && waited < kLayoutWaitSeconds;
+             waited += session_.getFrameInterval()) {
+            step(session_.getFrameInterval());
+        }
+    }
+
     std::optional<Point> cellPoint(const ScriptLine& line, size_t first, std::string* reason) {
         auto row = line.integer(first), col = line.integer(first + 1);
         if (!row || !col) {
             *reason = "expects a row and a column";
             return std::nullopt;
         }
+        waitForLayout();
         auto point = session_.windowPointOfCell(*row, *col);
         if (!point) {
             *reason = "no board is shown";
@@ -268,6 +281,9 @@ private:
             if (count != 2 || !width || !height || *width < 1 || *height < 1) {
                 return "host rotate expects a width and a height";
             }
+            if (auto error = frameSizeError(*width, *height)) {
+                return "host rotate: " + *error;
+            }
             session_.environment().host().setWindowSize(*width, *height);
             rendererRotate(*width, *height);
             return std::nullopt;
@@ -306,6 +322,8 @@ private:
         } else {
             return "expects true, false or a number";
         }
+        // Kept as the window player keeps them: the next run starts with these settings.
+        defaults.flush();
         return std::nullopt;
     }
 
@@ -342,6 +360,10 @@ int run(const RunOptions& options) {
         std::cerr << "cannot read the script " << options.scriptPath << std::endl;
         return kBadScript;
     }
+    if (auto error = frameSizeError(options.session.width, options.session.height)) {
+        std::cout << json{{"error", *error}}.dump() << std::endl;
+        return kNoPuzzle;
+    }
     auto surface = engine::HeadlessSurface::create(engine::Size(
         static_cast<float>(options.session.width), static_cast<float>(options.session.height)));
     if (!surface) {
@@ -349,6 +371,7 @@ int run(const RunOptions& options) {
         return kNoPuzzle;
     }
     Session session(options.session, printHostEvent);
+    SaveFailureReport saveFailures;
     session.environment().useVirtualClock();
     if (auto error = session.start(surface.get())) {
         std::cout << json{{"error", *error}}.dump() << std::endl;
@@ -361,7 +384,7 @@ int run(const RunOptions& options) {
             return kBadScript;
         }
     }
-    return 0;
+    return saveFailures.exitStatus();
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "generic/app/GenericApp.h"
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
-#include "generic/app/VTGenPuzzle.h"
-#include "product/RgnHostBridge.h"
-#include "product/VTRgnGuiBoard.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "host/shared/ShownBoard.h"
+#include "product/app/RgnHostBridge.h"
+#include "product/app/TesseraApp.h"
+#include "product/gui/VTRgnGuiBoard.h"
 
 using engine::Point;
 using engine::Stage;
@@ -18,13 +20,6 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kAssetsFolder = TESSERA_ASSETS_DIR;
-
-json positionOf(const VTGenModelPosition* position) {
-    if (!position) {
-        return json::array();
-    }
-    return json::array({position->getRow(), position->getCol()});
-}
 
 }  // namespace
 
@@ -38,6 +33,7 @@ Session::Session(const SessionOptions& options, EventListener listener)
     environment_ = std::make_unique<HostEnvironment>(
         options.dataDir, host, [this](const HostEvent& event) { onHostEvent(event); });
     engine::FileStore::getInstance().addSearchPath(kAssetsFolder);
+    TesseraApp::installFactory();
 }
 
 Session::~Session() {
@@ -100,7 +96,7 @@ void Session::switchPuzzle(int index) {
 }
 
 VTRgnGuiBoard* Session::board() const {
-    return engine::as<VTRgnGuiBoard>(HostBridge::guiBoardSceneBoard());
+    return ShownBoard::board();
 }
 
 Point Session::windowCentre() const {
@@ -109,47 +105,9 @@ Point Session::windowCentre() const {
 }
 
 std::optional<Point> Session::windowPointOfCell(int row, int col) const {
-    VTRgnGuiBoard* shown = board();
-    if (!shown) {
-        return std::nullopt;
-    }
-    VTGenModelPosition* position = VTGenModelPosition::create(row, col);
-    const bool clue = row < 0 || col < 0;
-    const Point local =
-        clue ? shown->getHintCenterByPosition(position) : shown->getCellCenterByPosition(position);
-    const Point world = shown->convertToWorldSpace(local);
-    return Point(world.x, Stage::getInstance().getWinSize().height - world.y);
+    return ShownBoard::windowPointOfCell(row, col);
 }
 
 json Session::state() const {
-    VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
-    VTGenModelBoard* model = puzzle ? puzzle->getBoard() : nullptr;
-    json cells = json::array();
-    for (int row = 0; model && row < model->getRowsCount(); ++row) {
-        json line = json::array();
-        for (int col = 0; col < model->getColsCount(); ++col) {
-            line.push_back(model->getCellCurrent(model->getCellIndex(row, col)));
-        }
-        cells.push_back(std::move(line));
-    }
-    VTRgnGuiBoard* shown = board();
-    return {{"puzzleId", puzzle ? puzzle->getPuzzleId()->getString() : ""},
-            {"solved", HostBridge::nativeIsSolved()},
-            {"cleared", HostBridge::nativeIsCleared()},
-            {"errors", HostBridge::nativeGetErrorsCount()},
-            {"hasUndo", HostBridge::nativeHasUndo()},
-            {"hasRedo", HostBridge::nativeHasRedo()},
-            {"playTime", HostBridge::nativeGetPlayTime()},
-            {"cells", std::move(cells)},
-            {"selected", positionOf(model ? model->getSelectedCell() : nullptr)},
-            {"cursor", positionOf(shown ? shown->getCursorPosition() : nullptr)},
-            {"scale", shown ? shown->getScale() : 0},
-            {"position",
-             shown ? json::array({shown->getPositionX(), shown->getPositionY()}) : json::array()},
-            {"rulersState", RgnHostBridge::nativeGetRulersState()},
-            {"panesFreeze", RgnHostBridge::nativeGetPanesFreeze()},
-            {"bottomInset", HostBridge::nativeGetBottomInset()},
-            {"selectedColor", RgnHostBridge::nativeGetSelectedColor()},
-            {"congratulations", shown && shown->isShowingCongratulations()},
-            {"drawCalls", Stage::getInstance().getDrawCallCount()}};
+    return ShownBoard::state();
 }

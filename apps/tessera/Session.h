@@ -15,7 +15,7 @@
 #include "apps/tessera/HostEnvironment.h"
 #include "engine/base/Point.h"
 #include "engine/stage/GlSurface.h"
-#include "host/desktop/PuzzleVolume.h"
+#include "host/shared/PuzzleVolume.h"
 
 class VTRgnGuiBoard;
 

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/base/FormatString.h"
+#include "engine/stage/GlSurface.h"
+
 void addSessionOptions(CLI::App& command, SessionOptions& options) {
     options.dataDir = HostEnvironment::defaultDataDir();
     command.add_option("--data", options.dataDir, "the writable directory");
@@ -21,4 +24,14 @@ void addSessionOptions(CLI::App& command, SessionOptions& options) {
     command.add_option("--density", options.density, "the device density (default 2)")
         ->check(CLI::PositiveNumber);
     command.add_flag("--tablet", options.tablet, "behave as a tablet");
+}
+
+std::optional<std::string> frameSizeError(int width, int height) {
+    const int limit = engine::GlSurface::kMaxFrameSide;
+    if (width <= limit && height <= limit) {
+        return std::nullopt;
+    }
+    return engine::formatString(
+        "a window of %d x %d points is larger than a surface can be (%d a side)", width, height,
+        limit);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "apps/tessera/PuzzleFileReader.h"
-#include "product/VTRgnModelBoard.h"
+#include "product/model/VTRgnModelBoard.h"
 #include "product/solver/ModelBoardAdapter.h"
 
 using nlohmann::ordered_json;

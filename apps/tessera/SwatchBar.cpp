@@ -3,10 +3,10 @@
 #include "engine/scene/SolidColorLayer.h"
 #include "engine/stage/Stage.h"
 #include "generic/app/GenericApp.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/format/VTGenFormatColor.h"
-#include "product/RgnHostBridge.h"
-#include "product/VTRgnFormatData.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "product/app/RgnHostBridge.h"
+#include "product/format/VTRgnFormatData.h"
 
 using engine::Color3B;
 using engine::Point;
@@ -18,7 +18,11 @@ constexpr int kBarZ = 1000;
 constexpr float kGap = 8;
 constexpr int kSelectedTag = 1;
 constexpr Color3B kBarColour(60, 60, 60);
-constexpr Color3B kSelectionColour(255, 255, 255);
+// The selected swatch's frame: a black ring round it and a white one round that, so that one of
+// them stands out against any colour, and both against the bar.
+constexpr Color3B kInnerRingColour(0, 0, 0);
+constexpr Color3B kOuterRingColour(255, 255, 255);
+constexpr float kRingWidth = 3;
 
 const engine::ObjectArray* paletteColours() {
     VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
@@ -29,6 +33,20 @@ const engine::ObjectArray* paletteColours() {
 float swatchWidth(int colours) {
     const float width = engine::Stage::getInstance().getWinSize().width;
     return (width - kGap * static_cast<float>(colours + 1)) / static_cast<float>(colours);
+}
+
+// Drawn behind the swatch (a negative z-order), so that only the rings show round its edges.
+engine::SceneNode* selectionFrame(const engine::Size& swatch) {
+    engine::SceneNode* frame = engine::SceneNode::create();
+    const std::pair<Color3B, float> rings[] = {{kOuterRingColour, 2 * kRingWidth},
+                                               {kInnerRingColour, kRingWidth}};
+    for (const auto& [colour, reach] : rings) {
+        SolidColorLayer* ring = SolidColorLayer::create(
+            colour, 255, engine::Size(swatch.width + 2 * reach, swatch.height + 2 * reach));
+        ring->setPosition(-reach, -reach);
+        frame->addChild(ring);
+    }
+    return frame;
 }
 
 }  // namespace
@@ -73,11 +91,9 @@ void SwatchBar::build(engine::SceneNode* scene) {
         SolidColorLayer* swatch = SolidColorLayer::create(Color3B::fromRgb(colour->getRgb()), 255,
                                                           engine::Size(side, kHeight - 2 * kGap));
         swatch->setPosition(kGap + (side + kGap) * static_cast<float>(id - 1), kGap);
-        SolidColorLayer* mark =
-            SolidColorLayer::create(kSelectionColour, 255, engine::Size(side, kGap / 2));
-        mark->setPosition(0, -kGap * 0.75f);
+        engine::SceneNode* mark = selectionFrame(swatch->getContentSize());
         mark->setVisible(false);
-        swatch->addChild(mark, 0, kSelectedTag);
+        swatch->addChild(mark, -1, kSelectedTag);
         bar_->addChild(swatch, 0, id);
     }
     scene->addChild(bar_.get(), kBarZ);

@@ -7,10 +7,10 @@
 #include <pugixml.hpp>
 
 #include "engine/core/FileStore.h"
-#include "generic/app/VTAppUtils.h"
-#include "generic/app/VTGenPuzzleFactory.h"
+#include "generic/model/VTGenPuzzleFactory.h"
+#include "generic/puzzle/VTAppUtils.h"
 #include "host/desktop/DesktopHostServices.h"
-#include "product/VTRgnPuzzleFactory.h"
+#include "product/model/VTRgnPuzzleFactory.h"
 #include "tools/puzzlegen/PuzzleGenerator.h"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Clock.h"
-#include "generic/app/VTGenPuzzle.h"
-#include "product/VTRgnModelBoard.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "product/model/VTRgnModelBoard.h"
 #include "tools/puzzlegen/PuzzleDescription.h"
 
 class BenchEnvironment {

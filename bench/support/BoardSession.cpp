@@ -7,10 +7,11 @@
 #include "engine/stage/Stage.h"
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
-#include "generic/app/VTAppUtils.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/model/Notifications.h"
-#include "product/VTRgnGuiBoard.h"
+#include "generic/puzzle/VTAppUtils.h"
+#include "generic/puzzle/VTGenPuzzle.h"
+#include "product/app/TesseraApp.h"
+#include "product/gui/VTRgnGuiBoard.h"
 
 namespace fs = std::filesystem;
 using engine::Point;
@@ -37,6 +38,7 @@ engine::HeadlessSurface* BoardSession::surface() {
 BoardSession::BoardSession(BenchEnvironment& environment) : environment_(environment) {
     engine::UserDefaults::shared().setBoolForKey(kCursorTipShownKey, true);
     engine::GlSurface::setShared(surface());
+    TesseraApp::installFactory();
     engine::NotificationCenter::shared().addObserver(
         this, NOTIFY_SYSTEM_PUZZLE_LOADED, [this](engine::RefObject*) { loaded_ = true; });
 }
@@ -97,6 +99,15 @@ void BoardSession::frameWithoutDrawing(double seconds) {
     stage.setSurface(nullptr);
     frame(seconds);
     stage.setSurface(surface);
+}
+
+bool BoardSession::frameIfNeeded(double seconds) {
+    environment_.clock().advance(seconds);
+    if (!Stage::getInstance().needsFrame()) {
+        return false;
+    }
+    Stage::getInstance().drawFrame();
+    return true;
 }
 
 double BoardSession::getFrameInterval() const {

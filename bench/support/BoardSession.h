@@ -39,6 +39,9 @@ public:
     void frame(double seconds);
     // The same frame's timers, actions and pool without its drawing.
     void frameWithoutDrawing(double seconds);
+    // A tick of the desktop player's loop after the clock moved on by the seconds: a frame only
+    // when the stage needs one. Whether one was drawn.
+    bool frameIfNeeded(double seconds);
     double getFrameInterval() const;
     // The cell in the middle of the visible grid (-1 before the board is laid out), and a finger
     // down on its centre and up again a tap's length later, without a frame.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ void ActionManager::addAction(Action* action, RefObject* target, bool paused) {
         entries_.push_back(entry);
     }
     entry->actions.emplace_back(action);
+    started_[action] = Clock::current().now();
     action->startWithTarget(target);
 }
 
@@ -51,6 +53,7 @@ void ActionManager::detach(const std::shared_ptr<Entry>& entry, Action* action) 
     // destructor comes back here.
     RefPtr<Action> keptAction = *found;
     actions.erase(found);
+    started_.erase(action);
     RefPtr<RefObject> keptTarget = entry->target;
     if (actions.empty()) {
         entries_.remove(entry);
@@ -120,7 +123,15 @@ bool ActionManager::isTargetPaused(const RefObject* target) const {
     return entry && entry->paused;
 }
 
+bool ActionManager::hasRunningActions() const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const auto& entry) { return !entry->paused && !entry->actions.empty(); });
+}
+
 void ActionManager::update(float dt) {
+    const double now = Clock::current().now();
+    std::map<const Action*, double> started;
+    started.swap(started_);
     // Actions add and remove actions (and targets) while they step: walk snapshots and check that
     // each is still held before stepping it.
     const std::list<std::shared_ptr<Entry>> entries = entries_;
@@ -136,7 +147,11 @@ void ActionManager::update(float dt) {
             if (!stillHeld || entry->paused) {
                 continue;
             }
-            action->step(dt);
+            const auto start = started.find(action.get());
+            const float since = start == started.end()
+                                    ? dt
+                                    : static_cast<float>(std::max(0.0, now - start->second));
+            action->step(std::min(dt, since));
             if (action->isDone()) {
                 detach(entry, action.get());
             }

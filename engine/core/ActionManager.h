@@ -1,8 +1,10 @@
 // Runs actions on their targets, one step per frame (ticked by the scheduler before any other
-// update). A target and its actions are retained while any of them runs.
+// update). A target and its actions are retained while any of them runs. An action's first step
+// counts only the time since it started (on the engine's clock), however long the frame.
 #pragma once
 
 #include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
     void pauseTarget(const RefObject* target);
     void resumeTarget(const RefObject* target);
     bool isTargetPaused(const RefObject* target) const;
+    // An action runs on a target that is not paused: the next frame moves it on.
+    bool hasRunningActions() const;
 
     void update(float dt);
 
@@ -44,6 +48,8 @@ private:
     void detach(const std::shared_ptr<Entry>& entry, Action* action);
 
     std::list<std::shared_ptr<Entry>> entries_;
+    // The clock when each action added since the last update started.
+    std::map<const Action*, double> started_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/FileStore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <sstream>
 
 #include "engine/core/AtomicFileWriter.h"
+#include "engine/core/ConfinedFolder.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -61,6 +64,11 @@ bool FileStore::isDirectoryExist(const std::string& path) const {
     return statIs(path, S_IFDIR);
 }
 
+bool FileStore::isPathExist(const std::string& path) const {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+}
+
 std::optional<std::string> FileStore::getStringFromFile(const std::string& path) const {
     if (!isFileExist(path)) {
         return std::nullopt;
@@ -105,15 +113,86 @@ std::string FileStore::fullPathForFilename(const std::string& name) const {
     return "";
 }
 
+std::string FileStore::trustedRootFor(const std::string& path) const {
+    if (path.compare(0, writablePath_.size(), writablePath_) == 0) {
+        return writablePath_;
+    }
+    return ConfinedFolder::folderOf(path);
+}
+
 bool FileStore::writeFile(const std::string& path, std::string_view bytes) const {
-    return AtomicFileWriter::write(path, bytes);
+    return AtomicFileWriter::write(trustedRootFor(path), path, bytes);
+}
+
+std::optional<std::string> FileStore::tryWriteFile(const std::string& path,
+                                                   std::string_view bytes) const {
+    return AtomicFileWriter::tryWrite(trustedRootFor(path), path, bytes);
+}
+
+std::string FileStore::xmlText(const pugi::xml_document& document, const char* indent,
+                               unsigned flags) {
+    StringWriter writer;
+    document.save(writer, indent, flags, pugi::encoding_auto);
+    return std::move(writer.text);
 }
 
 bool FileStore::writeXmlDocument(const std::string& path, const pugi::xml_document& document,
                                  const char* indent, unsigned flags) const {
-    StringWriter writer;
-    document.save(writer, indent, flags, pugi::encoding_auto);
-    return writeFile(path, writer.text);
+    return writeFile(path, xmlText(document, indent, flags));
+}
+
+std::optional<std::string> FileStore::renameFile(const std::string& from,
+                                                 const std::string& to) const {
+    const std::string folderPath = ConfinedFolder::folderOf(from);
+    if (ConfinedFolder::folderOf(to) != folderPath) {
+        return to + " is not in the folder of " + from;
+    }
+    std::string reason;
+    auto folder = ConfinedFolder::open(trustedRootFor(from), folderPath, false, &reason);
+    if (!folder) {
+        return reason;
+    }
+    const std::string fromName = ConfinedFolder::nameOf(from), toName = ConfinedFolder::nameOf(to);
+    for (const std::string* name : {&fromName, &toName}) {
+        if (auto link = folder->refuseLink(*name)) {
+            return link;
+        }
+    }
+    if (::renameat(folder->descriptor(), fromName.c_str(), folder->descriptor(), toName.c_str()) !=
+        0) {
+        return std::string(std::strerror(errno));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FileStore::removeFile(const std::string& path) const {
+    std::string reason;
+    auto folder =
+        ConfinedFolder::open(trustedRootFor(path), ConfinedFolder::folderOf(path), false, &reason);
+    if (!folder) {
+        return reason;
+    }
+    // Removing a link removes only the link, inside the folder.
+    if (::unlinkat(folder->descriptor(), ConfinedFolder::nameOf(path).c_str(), 0) != 0) {
+        return std::string(std::strerror(errno));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FileStore::createFolders(const std::string& path) const {
+    std::string reason;
+    if (!ConfinedFolder::open(trustedRootFor(path + "/"), path, true, &reason)) {
+        return reason;
+    }
+    return std::nullopt;
+}
+
+void FileStore::removeStaleTemporaries(const std::string& folder) const {
+    std::string ignored;
+    if (auto confined =
+            ConfinedFolder::open(trustedRootFor(folder + "/"), folder, false, &ignored)) {
+        AtomicFileWriter::removeStaleTemporaries(*confined, "");
+    }
 }
 
 }  // namespace engine

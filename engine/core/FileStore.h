@@ -1,5 +1,7 @@
 // The file system as the system sees it: the writable directory, existence tests, whole-file
-// reads, asset search paths, and writes that all go through AtomicFileWriter.
+// reads, asset search paths, and writes that all go through AtomicFileWriter. Below the
+// writable directory nothing that changes a file follows a link (ConfinedFolder), so that what
+// the system writes, renames or removes stays inside it.
 #pragma once
 
 #include <functional>
@@ -24,6 +26,8 @@ public:
     // A regular file (or a link to one) exists at the path.
     bool isFileExist(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
+    // Anything is there: a file, a folder, or another kind of entry.
+    bool isPathExist(const std::string& path) const;
     // The whole file, or nothing when it cannot be read (missing, a folder, no permission); a
     // file that exists but cannot be read is logged.
     std::optional<std::string> getStringFromFile(const std::string& path) const;
@@ -40,14 +44,32 @@ public:
     // holds the name; "" when none does.
     std::string fullPathForFilename(const std::string& name) const;
 
+    // False, with the reason logged, when the file cannot be written.
     bool writeFile(const std::string& path, std::string_view bytes) const;
+    // The reason when the file cannot be written; nothing is logged.
+    std::optional<std::string> tryWriteFile(const std::string& path, std::string_view bytes) const;
     // Serialises into memory first: the DOM's own file saving can report success after a short
     // write on a full disk.
     bool writeXmlDocument(const std::string& path, const pugi::xml_document& document,
                           const char* indent, unsigned flags) const;
+    static std::string xmlText(const pugi::xml_document& document, const char* indent,
+                               unsigned flags);
+
+    // Each gives the reason when it cannot be done. A rename stays in one folder and replaces
+    // the file it is given as the new name.
+    std::optional<std::string> renameFile(const std::string& from, const std::string& to) const;
+    std::optional<std::string> removeFile(const std::string& path) const;
+    // Makes the folders of the path that are missing.
+    std::optional<std::string> createFolders(const std::string& path) const;
+    // Removes the temporaries of the atomic writer in the folder that no running process writes.
+    void removeStaleTemporaries(const std::string& folder) const;
 
 private:
     FileStore();
+
+    // The folder trusted as it is for the path: the writable directory for what lies inside it,
+    // otherwise the path's own folder.
+    std::string trustedRootFor(const std::string& path) const;
 
     std::string writablePath_;
     std::vector<std::string> searchPaths_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Clock.h"
+
 namespace engine {
 
 namespace {
@@ -32,8 +34,8 @@ Scheduler& Scheduler::shared() {
 void Scheduler::schedule(const void* target, const std::string& key, Callback callback,
                          float interval, unsigned repeat, float delay, bool paused) {
     unschedule(target, key);
-    auto timer = std::make_shared<Timer>(
-        Timer{target, key, std::move(callback), interval, repeat, delay, 0, 0, paused});
+    auto timer = std::make_shared<Timer>(Timer{target, key, std::move(callback), interval, repeat,
+                                               delay, 0, 0, paused, Clock::current().now()});
     timers_.push_back(std::move(timer));
 }
 
@@ -98,6 +100,8 @@ bool Scheduler::isTargetPaused(const void* target) const {
 }
 
 void Scheduler::update(float dt) {
+    const double now = Clock::current().now();
+    lastUpdate_ = now;
     // Callbacks schedule and unschedule freely; walk snapshots and skip what was removed.
     for (const auto& entry : snapshot(updates_)) {
         if (!entry->removed && !entry->paused) {
@@ -108,9 +112,38 @@ void Scheduler::update(float dt) {
         if (timer->removed || timer->paused) {
             continue;
         }
-        timer->elapsed += dt;
+        // A frame that comes long after the one before (the host waited while nothing moved)
+        // owes a timer scheduled in between only the time since then.
+        const float sinceScheduled = static_cast<float>(std::max(0.0, now - timer->scheduledAt));
+        timer->elapsed += timer->ticked ? dt : std::min(dt, sinceScheduled);
+        timer->ticked = true;
         fireDueTimer(*timer);
     }
+}
+
+double Scheduler::dueTime(const Timer& timer) const {
+    const double remaining = timer.nextFire - timer.elapsed;
+    if (!timer.ticked || !lastUpdate_) {
+        return timer.scheduledAt + remaining;
+    }
+    return *lastUpdate_ + remaining;
+}
+
+std::optional<double> Scheduler::getNextDueTime() const {
+    const bool perFrame = std::any_of(updates_.begin(), updates_.end(), [](const auto& entry) {
+        return !entry->removed && !entry->paused && entry->priority != kSystemPriority;
+    });
+    if (perFrame) {
+        return Clock::current().now();
+    }
+    std::optional<double> next;
+    for (const auto& timer : timers_) {
+        if (!timer->removed && !timer->paused) {
+            const double due = dueTime(*timer);
+            next = next ? std::min(*next, due) : due;
+        }
+    }
+    return next;
 }
 
 void Scheduler::fireDueTimer(Timer& timer) {

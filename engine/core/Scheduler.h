@@ -1,6 +1,8 @@
 // Per-frame updates and timers on targets. The stage calls update(dt) once a frame: per-frame
 // updates run first, by priority (the action manager's at the lowest), then the timers that are
 // due. Targets are not retained; whoever schedules on a target unschedules before it goes.
+// Frames need not come at a steady rate: a timer's first frame counts only the time since it was
+// scheduled (on the engine's clock), and the scheduler tells when its next timer falls due.
 #pragma once
 
 #include <climits>
@@ -8,6 +10,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -59,6 +62,11 @@ public:
 
     void update(float dt);
 
+    // When the next timer falls due, on the engine's clock: now for a per-frame update (but the
+    // engine's own at kSystemPriority, the action manager's, which says itself whether it has
+    // work), empty when nothing is scheduled or all of it is paused.
+    std::optional<double> getNextDueTime() const;
+
     // Member functions are told apart by the bytes of their pointers.
     template <class Selector>
     static std::string selectorKey(Selector selector) {
@@ -80,6 +88,8 @@ private:
         float elapsed = 0;
         float lastFire = 0;
         bool paused;
+        double scheduledAt;
+        bool ticked = false;
         bool removed = false;
     };
     struct Update {
@@ -91,9 +101,12 @@ private:
     };
 
     void fireDueTimer(Timer& timer);
+    double dueTime(const Timer& timer) const;
 
     std::list<std::shared_ptr<Timer>> timers_;
     std::list<std::shared_ptr<Update>> updates_;
+    // The engine's clock at the last update; empty before the first.
+    std::optional<double> lastUpdate_;
 };
 
 }  // namespace engine

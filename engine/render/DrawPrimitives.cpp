@@ -11,6 +11,7 @@
 #include "engine/render/RenderConstants.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ShaderCache.h"
+#include "engine/render/StreamBuffer.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ struct PrimitiveProgram {
     RefPtr<ShaderProgram> program;
     GLint colorLocation = -1;
     Color4F drawColor{1, 1, 1, 1};
+    StreamBuffer vertices;
 };
 
 PrimitiveProgram& primitives() {
@@ -39,7 +41,8 @@ void drawArrays(GLenum mode, const Point* points, unsigned count, const Color4F&
     state.program->setUniformsForBuiltins();
     glUniform4f(state.colorLocation, color.r, color.g, color.b, color.a);
     GlState::shared().enableVertexAttribs(kVertexAttribFlagPosition);
-    glVertexAttribPointer(kVertexAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, points);
+    state.vertices.upload(points, count * sizeof(Point));
+    glVertexAttribPointer(kVertexAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glDrawArrays(mode, 0, static_cast<GLsizei>(count));
     RenderState::shared().addDrawCalls(1);
 }

@@ -6,11 +6,9 @@
 
 #include "engine/base/Color3B.h"
 #include "engine/base/Size.h"
+#include "engine/base/TextAlignment.h"
 
 namespace engine {
-
-enum class TextAlignment { Left, Center, Right };
-enum class VerticalTextAlignment { Top, Center, Bottom };
 
 struct FontShadow {
     bool enabled = false;

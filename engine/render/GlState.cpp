@@ -22,6 +22,7 @@ GlState& GlState::shared() {
 void GlState::invalidate() {
     program_.reset();
     texture_.reset();
+    arrayBuffer_.reset();
     blend_.reset();
     attribs_.reset();
     lineWidth_.reset();
@@ -63,6 +64,21 @@ void GlState::deleteTexture(GLuint texture) {
     glDeleteTextures(1, &texture);
 }
 
+void GlState::bindArrayBuffer(GLuint buffer) {
+    if (arrayBuffer_ == buffer) {
+        return;
+    }
+    arrayBuffer_ = buffer;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+}
+
+void GlState::deleteBuffer(GLuint buffer) {
+    if (arrayBuffer_ == buffer) {
+        arrayBuffer_.reset();
+    }
+    glDeleteBuffers(1, &buffer);
+}
+
 void GlState::blendFunc(GLenum src, GLenum dst) {
     const BlendFunc blend{src, dst};
     if (blend_ == blend) {
@@ -98,20 +114,23 @@ void GlState::enableVertexAttribs(unsigned flags) {
 }
 
 void GlState::enable(GLenum capability) {
-    if (capability != GL_SCISSOR_TEST) {
-        glEnable(capability);
+    if (capability == GL_SCISSOR_TEST) {
+        setScissorTest(true);
         return;
     }
-    scissorEnabled_ = true;
-    applyScissor();
+    glEnable(capability);
 }
 
 void GlState::disable(GLenum capability) {
-    if (capability != GL_SCISSOR_TEST) {
-        glDisable(capability);
+    if (capability == GL_SCISSOR_TEST) {
+        setScissorTest(false);
         return;
     }
-    scissorEnabled_ = false;
+    glDisable(capability);
+}
+
+void GlState::setScissorTest(bool enabled) {
+    scissorEnabled_ = enabled;
     applyScissor();
 }
 
@@ -178,6 +197,15 @@ void GlState::restoreDefaults() {
     bindTexture2D(0);
     enableVertexAttribs(kVertexAttribFlagNone);
     lineWidth(1);
+}
+
+void GlState::viewport(const PixelBox& box) {
+    glViewport(box.x, box.y, box.width, box.height);
+}
+
+void GlState::clear(const Color4F& color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
-// The one cache of OpenGL state: the program in use, the bound texture, the blend function, the
-// enabled vertex attributes, the line width and the scissor test. Every GL state change of the
-// engine and of the nodes that draw themselves goes through here, so redundant calls are skipped
-// and the cache can be forgotten in one place when the context is recreated.
+// The one cache of OpenGL state: the program in use, the bound texture and array buffer, the
+// blend function, the enabled vertex attributes, the line width and the scissor test. Every GL
+// state change of the engine and of the nodes that draw themselves goes through here, so redundant
+// calls are skipped and the cache can be forgotten in one place when the context is recreated.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Color4F.h"
 #include "engine/render/BlendFunc.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
     void deleteProgram(GLuint program);
     void bindTexture2D(GLuint texture);
     void deleteTexture(GLuint texture);
+    void bindArrayBuffer(GLuint buffer);
+    void deleteBuffer(GLuint buffer);
 
     void blendFunc(GLenum src, GLenum dst);
     void blendFunc(const BlendFunc& blend) { blendFunc(blend.src, blend.dst); }
@@ -55,6 +58,7 @@ public:
     // tracked with its box.
     void enable(GLenum capability);
     void disable(GLenum capability);
+    void setScissorTest(bool enabled);
     void scissor(GLint x, GLint y, GLsizei width, GLsizei height);
     // The scissor box in force, in window pixels; empty while nothing is clipped.
     std::optional<PixelBox> getScissorBox() const;
@@ -70,6 +74,10 @@ public:
     // The engine's defaults: blending on with premultiplied alpha, no depth test, no scissor.
     // Ends a viewport copy.
     void restoreDefaults();
+    // The area GL draws into, in window pixels.
+    void viewport(const PixelBox& box);
+    // Fills the whole colour buffer.
+    void clear(const Color4F& color);
 
 private:
     GlState() = default;
@@ -80,6 +88,7 @@ private:
     unsigned generation_ = 0;
     std::optional<GLuint> program_;
     std::optional<GLuint> texture_;
+    std::optional<GLuint> arrayBuffer_;
     std::optional<BlendFunc> blend_;
     std::optional<unsigned> attribs_;
     std::optional<GLfloat> lineWidth_;

@@ -119,6 +119,13 @@ void Image::flipVertically() {
     }
 }
 
+void Image::makeOpaque() {
+    for (size_t alpha = 3; alpha < data_.size(); alpha += 4) {
+        data_[alpha] = 255;
+    }
+    premultipliedAlpha_ = false;
+}
+
 std::optional<std::string> Image::encodePng() const {
     const std::vector<uint8_t> straight = premultipliedAlpha_ ? unpremultiplied(data_) : data_;
     return PngCodec::encode(width_, height_, straight.data());

@@ -43,6 +43,8 @@ public:
     // A transparent pixel when outside the image.
     Pixel getPixel(int x, int y) const;
     void flipVertically();
+    // Every pixel as drawn, fully opaque, as a window shows the framebuffer.
+    void makeOpaque();
 
     // Straight alpha, as PNG stores it.
     std::optional<std::string> encodePng() const;

@@ -12,6 +12,15 @@
 
 namespace engine {
 
+namespace {
+
+// An offset into the bound array buffer, in the pointer GL takes it as.
+const void* bufferOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
+
+}  // namespace
+
 QuadRenderer& QuadRenderer::shared() {
     static QuadRenderer renderer;
     return renderer;
@@ -38,14 +47,14 @@ void QuadRenderer::flush(const Texture* texture, const BlendFunc& blend) {
     gl.bindTexture2D(texture->getName());
     gl.blendFunc(blend);
     gl.enableVertexAttribs(kVertexAttribFlagPositionColorTexCoords);
-    const auto* base = reinterpret_cast<const char*>(vertices_.data());
+    buffer_.upload(vertices_.data(), vertices_.size() * sizeof(SpriteVertex));
     constexpr GLsizei stride = sizeof(SpriteVertex);
     glVertexAttribPointer(kVertexAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(SpriteVertex, x));
+                          bufferOffset(offsetof(SpriteVertex, x)));
     glVertexAttribPointer(kVertexAttribTexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(SpriteVertex, u));
+                          bufferOffset(offsetof(SpriteVertex, u)));
     glVertexAttribPointer(kVertexAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(SpriteVertex, r));
+                          bufferOffset(offsetof(SpriteVertex, r)));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     RenderState::shared().addDrawCalls(1);
     vertices_.clear();

@@ -6,6 +6,7 @@
 
 #include "engine/render/BlendFunc.h"
 #include "engine/render/SpriteQuad.h"
+#include "engine/render/StreamBuffer.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ private:
     QuadRenderer() = default;
 
     std::vector<SpriteVertex> vertices_;
+    StreamBuffer buffer_;
 };
 
 }  // namespace engine

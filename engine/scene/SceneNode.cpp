@@ -6,6 +6,7 @@
 #include "engine/core/ActionManager.h"
 #include "engine/render/DrawingCache.h"
 #include "engine/render/RenderState.h"
+#include "engine/scene/SceneChange.h"
 
 namespace engine {
 
@@ -90,6 +91,7 @@ void SceneNode::detachChild(SceneNode* child, bool cleanup) {
 }
 
 void SceneNode::childListChanged() {
+    SceneChange::report();
     onChildListChanged();
     if (parent_) {
         parent_->onChildChanged(*this);
@@ -373,6 +375,7 @@ void SceneNode::setNeedsRedraw() {
 }
 
 void SceneNode::reportRedraw() const {
+    SceneChange::report();
     if (parent_) {
         parent_->onChildChanged(*this);
     }

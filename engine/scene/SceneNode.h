@@ -153,6 +153,16 @@ protected:
     // children changed: for kinds that keep something built from their children.
     virtual void onChildChanged(const SceneNode&) {}
     virtual void onChildListChanged() {}
+    // Sets a field that what the node shows depends on; a change is reported where it is. For
+    // kinds that draw from state of their own as for the node's own look.
+    template <class T>
+    void changeLook(T& field, const T& value) {
+        if (field == value) {
+            return;
+        }
+        field = value;
+        reportRedraw();
+    }
 
 private:
     void insertChild(SceneNode* child, int zOrder);
@@ -170,14 +180,6 @@ private:
             return;
         }
         reportRedraw();
-        field = value;
-        reportRedraw();
-    }
-    template <class T>
-    void changeLook(T& field, const T& value) {
-        if (field == value) {
-            return;
-        }
         field = value;
         reportRedraw();
     }

@@ -9,6 +9,11 @@ namespace engine {
 
 class GlSurface {
 public:
+    // The largest frame side a surface takes, in pixels: a frame needs a texture of its size
+    // for the drawing cache and for reading it back, and no driver the engine runs on offers
+    // larger ones.
+    static constexpr int kMaxFrameSide = 16384;
+
     GlSurface() = default;
     virtual ~GlSurface();
     GlSurface(const GlSurface&) = delete;

@@ -1,13 +1,12 @@
 #include "engine/stage/Stage.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Color4F.h"
 #include "engine/base/FormatString.h"
+#include "engine/core/ActionManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -16,6 +15,7 @@
 #include "engine/render/RenderState.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/TextureRegistry.h"
+#include "engine/scene/SceneChange.h"
 #include "engine/scene/TouchDispatcher.h"
 
 namespace engine {
@@ -57,6 +57,7 @@ Stage& Stage::getInstance() {
 
 void Stage::setSurface(GlSurface* surface) {
     surface_ = surface;
+    requestFrame();
     RenderState::shared().setWinSize(getWinSize());
 }
 
@@ -68,6 +69,7 @@ void Stage::setDesignResolutionSize(const Size& size, ResolutionPolicy policy) {
     }
     designSize_ = size;
     policy_ = policy;
+    requestFrame();
     RenderState::shared().setWinSize(size);
 }
 
@@ -223,8 +225,28 @@ void Stage::drawFrame() {
     if (render()) {
         drawCalls_ = RenderState::shared().getDrawCallCount();
         surface_->swapBuffers();
+        // What changed while the frame was drawn is in it.
+        frameRequested_ = false;
+        SceneChange::clear();
     }
     AutoreleasePool::current().drain();
+}
+
+bool Stage::needsFrame() const {
+    const std::optional<double> seconds = getSecondsToNextFrame();
+    return seconds && *seconds <= 0;
+}
+
+std::optional<double> Stage::getSecondsToNextFrame() const {
+    if (frameRequested_ || next_ || SceneChange::isPending() ||
+        ActionManager::shared().hasRunningActions()) {
+        return 0.0;
+    }
+    const std::optional<double> due = Scheduler::shared().getNextDueTime();
+    if (!due) {
+        return std::nullopt;
+    }
+    return std::max(0.0, *due - Clock::current().now());
 }
 
 bool Stage::render() {
@@ -234,8 +256,7 @@ bool Stage::render() {
     RenderState& state = RenderState::shared();
     state.setWinSize(getWinSize());
     restoreGlDefaults();
-    glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    GlState::shared().clear(kClearColor);
     state.resetDrawCallCount();
     state.loadIdentity();
     if (running_) {
@@ -263,14 +284,16 @@ void Stage::restoreGlDefaults() {
     const Rect viewport = getViewport();
     const Rect pixels(std::round(viewport.origin.x), std::round(viewport.origin.y),
                       std::round(viewport.size.width), std::round(viewport.size.height));
-    glViewport(static_cast<GLint>(pixels.origin.x), static_cast<GLint>(pixels.origin.y),
-               static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
+    GlState::shared().viewport(
+        {static_cast<int>(pixels.origin.x), static_cast<int>(pixels.origin.y),
+         static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height)});
     RenderState::shared().setViewport(pixels);
     const Size design = getWinSize();
     RenderState::shared().setProjection(Matrix4::orthographic(0, design.width, 0, design.height));
 }
 
 void Stage::reloadGraphics() {
+    requestFrame();
     GlState::shared().invalidate();
     ShaderCache::shared().reloadDefaultShaders();
     reinitDrawPrimitives();
@@ -288,16 +311,20 @@ Image* Stage::captureFrame() {
                                         static_cast<int>(frame.height));
 }
 
+// The picture the window shows: a window has no transparency, whatever the frame's alpha.
 bool Stage::saveScreenshot(const std::string& path) {
     Image* frame = captureFrame();
     if (!frame) {
         log(LogPriority::Error, "engine", "no frame to save as %s", path.c_str());
         return false;
     }
+    frame->makeOpaque();
     return frame->saveToPng(path);
 }
 
 void Stage::handleTouchBegan(int id, const Point& windowPoint) {
+    // What a touch changes is not all made through the node setters (a gesture's own state).
+    requestFrame();
     if (touches_.count(id)) {
         log(LogPriority::Warn, "engine", "touch %d began twice; the second is ignored", id);
         return;
@@ -317,6 +344,7 @@ Touch* Stage::findTouch(int id, const char* phase) {
 }
 
 void Stage::handleTouchMoved(int id, const Point& windowPoint) {
+    requestFrame();
     if (Touch* touch = findTouch(id, "moved")) {
         touch->moveTo(convertToGl(windowPoint));
         TouchDispatcher::shared().touchMoved(touch);
@@ -333,6 +361,7 @@ void Stage::handleTouchCancelled(int id, const Point& windowPoint) {
 
 void Stage::finishTouch(int id, const Point& windowPoint, const char* phase,
                         void (TouchDispatcher::*deliver)(Touch*)) {
+    requestFrame();
     RefPtr<Touch> touch(findTouch(id, phase));
     if (!touch) {
         return;

@@ -2,6 +2,7 @@
 // switches to the screen pushed or popped since the last frame, draws the running screen through
 // the design-resolution projection, shows it and drains the autorelease pool. Touches come in by
 // finger id in window points (origin top-left) and go to the touch layers of the running screen.
+// The stage knows when a frame would show something new, so a host may draw only then.
 #pragma once
 
 #include <map>
@@ -58,7 +59,16 @@ public:
     // Every screen leaves (exits and is cleaned up); touches are forgotten.
     void end();
 
+    // Always draws, whether needed or not.
     void drawFrame();
+    // Whether the next frame would differ from the last one drawn: the scene changed, a screen
+    // change waits, an action runs, a timer is due, a touch came in or a frame was asked for.
+    bool needsFrame() const;
+    // Seconds until a frame is needed without anything else happening (a timer falls due): 0
+    // when one is needed now, empty when only an event or a host call can make one needed.
+    std::optional<double> getSecondsToNextFrame() const;
+    // The next frame is needed (the surface was resized, exposed or recreated).
+    void requestFrame() { frameRequested_ = true; }
     // Draw calls of the last frame drawn.
     unsigned getDrawCallCount() const { return drawCalls_; }
 
@@ -94,6 +104,7 @@ private:
     bool displayStats_ = false;
     std::optional<double> lastFrameTime_;
     unsigned drawCalls_ = 0;
+    bool frameRequested_ = true;
 
     std::vector<RefPtr<Screen>> stack_;
     RefPtr<Screen> running_;

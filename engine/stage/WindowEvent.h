@@ -15,7 +15,9 @@ struct WindowEvent {
         Key,
         Resized,
         FocusLost,
-        FocusGained
+        FocusGained,
+        // The window must be drawn again (uncovered, restored).
+        Exposed
     };
     enum class Button { None, Left, Middle, Right };
 

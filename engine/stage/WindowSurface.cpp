@@ -166,6 +166,16 @@ void WindowSurface::setTitle(const std::string& title) {
     }
 }
 
+std::vector<WindowEvent> WindowSurface::waitEvents(std::optional<double> seconds) {
+    if (!seconds) {
+        SDL_WaitEvent(nullptr);
+    } else if (*seconds > 0) {
+        // Rounded up: woken a little early, the caller would only wait again.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(*seconds * 1000)));
+    }
+    return pollEvents();
+}
+
 std::vector<WindowEvent> WindowSurface::pollEvents() {
     std::vector<WindowEvent> events;
     SDL_Event event;
@@ -185,6 +195,10 @@ std::vector<WindowEvent> WindowSurface::pollEvents() {
                              ? WindowEvent::Kind::FocusLost
                              : WindowEvent::Kind::FocusGained;
             events.push_back(focus);
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            WindowEvent exposed;
+            exposed.kind = WindowEvent::Kind::Exposed;
+            events.push_back(exposed);
         } else if (std::optional<WindowEvent> converted = toWindowEvent(event)) {
             events.push_back(*converted);
         }

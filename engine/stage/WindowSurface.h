@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
 
     // The events that arrived since the last call; a resize also updates the frame size.
     std::vector<WindowEvent> pollEvents();
+    // As pollEvents, but first waits up to the seconds given (empty: as long as it takes) for an
+    // event to come.
+    std::vector<WindowEvent> waitEvents(std::optional<double> seconds);
     void setTitle(const std::string& title);
 
 private:

@@ -4,12 +4,14 @@
 #include "engine/stage/GlSurface.h"
 #include "engine/stage/Stage.h"
 #include "generic/app/HostBridge.h"
-#include "generic/app/VTAppUtils.h"
-#include "generic/app/VTDirector.h"
-#include "generic/app/VTGenPuzzle.h"
+#include "generic/gui/FamilyBackground.h"
 #include "generic/gui/VTGenGuiBoard.h"
 #include "generic/model/Notifications.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
+#include "generic/puzzle/FamilyColors.h"
+#include "generic/puzzle/VTAppUtils.h"
+#include "generic/puzzle/VTDirector.h"
+#include "generic/puzzle/VTGenPuzzle.h"
 
 using engine::Stage;
 using engine::StringObject;
@@ -18,12 +20,19 @@ namespace {
 
 constexpr double kAnimationInterval = 0.025;
 
-engine::Color3B colorOf(uint32_t rgba) {
-    return engine::Color3B(static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16),
-                           static_cast<uint8_t>(rgba >> 8));
+}  // namespace
+
+GenericApp::~GenericApp() {
+    if (Application::getShared() == this) {
+        FamilyColors::publish(std::nullopt);
+    }
 }
 
-}  // namespace
+void GenericApp::setFamilyColors(uint32_t color, uint32_t colorMid) {
+    familyColor_ = color;
+    familyColorMid_ = colorMid;
+    FamilyColors::publish(FamilyColors{color, colorMid});
+}
 
 GenericApp* GenericApp::shared() {
     return dynamic_cast<GenericApp*>(Application::getShared());
@@ -82,8 +91,5 @@ void GenericApp::playDirector() {
 }
 
 engine::SolidColorLayer* GenericApp::createBackgroundLayer() const {
-    engine::SolidColorLayer* layer = engine::SolidColorLayer::create(
-        colorOf(familyColorMid_), static_cast<uint8_t>(familyColorMid_ & 0xFF));
-    layer->setBlendFunc({GL_ONE_MINUS_DST_COLOR, GL_ZERO});
-    return layer;
+    return createFamilyBackgroundLayer(familyColorMid_);
 }

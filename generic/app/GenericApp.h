@@ -14,7 +14,7 @@
 class GenericApp : public engine::Application {
 public:
     GenericApp() = default;
-    ~GenericApp() override = default;
+    ~GenericApp() override;
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
@@ -39,6 +39,9 @@ public:
     static GenericApp* shared();
 
 protected:
+    // Sets both colours and publishes them to the views.
+    void setFamilyColors(uint32_t color, uint32_t colorMid);
+
     engine::RefPtr<engine::Screen> guiBoardScene_;
     bool isForeground_ = false;
     uint32_t familyColor_ = 0;

@@ -8,9 +8,9 @@
 #include "engine/stage/Stage.h"
 #include "generic/app/GenericApp.h"
 #include "generic/app/VTChangeNotifier.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/gui/VTGenGuiBoard.h"
 #include "generic/model/Notifications.h"
+#include "generic/puzzle/VTGenPuzzle.h"
 
 using engine::NotificationCenter;
 using engine::Stage;

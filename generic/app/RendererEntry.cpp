@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/SolidColorLayer.h"
@@ -9,11 +10,11 @@
 #include "engine/stage/Stage.h"
 #include "generic/app/GenericApp.h"
 #include "generic/app/HostBridge.h"
-#include "generic/app/VTAppUtils.h"
 #include "generic/app/VTChangeNotifier.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/gui/VTGenGuiBoard.h"
 #include "generic/model/Notifications.h"
+#include "generic/puzzle/VTAppUtils.h"
+#include "generic/puzzle/VTGenPuzzle.h"
 
 using engine::Size;
 using engine::Stage;
@@ -28,9 +29,19 @@ std::unique_ptr<engine::Application>& application() {
     return app;
 }
 
+ApplicationFactory& applicationFactory() {
+    static ApplicationFactory factory;
+    return factory;
+}
+
 void startApplication(const Size& frame) {
     engine::GlSurface::getShared()->setFrameSize(frame);
     application() = createApplication();
+    if (!application()) {
+        engine::log(engine::LogPriority::Error, VTAppUtils::getLogTag(),
+                    "rendererInit: no application has been installed to start");
+        return;
+    }
     application()->run();
     HostBridge::createChangeNotifier();
     engine::Screen* root = engine::Screen::create();
@@ -48,6 +59,14 @@ void reloadAfterContextLoss(int width, int height) {
 }
 
 }  // namespace
+
+void setApplicationFactory(ApplicationFactory factory) {
+    applicationFactory() = std::move(factory);
+}
+
+std::unique_ptr<engine::Application> createApplication() {
+    return applicationFactory() ? applicationFactory()() : nullptr;
+}
 
 void rendererInit(int width, int height) {
     const Size frame(static_cast<float>(width), static_cast<float>(height));

@@ -3,6 +3,7 @@
 // `rendererRotate` when the surface changes size.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/stage/Application.h"
@@ -10,7 +11,11 @@
 void rendererInit(int width, int height);
 void rendererRotate(int width, int height);
 
-// The product's application object; the product defines it.
+// Makes the product's application object. The product installs its maker before the renderer
+// first starts, so that this level needs nothing of the product's.
+using ApplicationFactory = std::function<std::unique_ptr<engine::Application>()>;
+void setApplicationFactory(ApplicationFactory factory);
+// The product's application object, made by the installed maker; null without one.
 std::unique_ptr<engine::Application> createApplication();
 // Ends the application: every screen leaves, the puzzle is released (the host is going away).
 void destroyApplication();

@@ -1,11 +1,11 @@
 #include "generic/app/VTChangeNotifier.h"
 
 #include "engine/core/NotificationCenter.h"
-#include "generic/app/HostServices.h"
-#include "generic/app/VTAppUtils.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/gui/VTGenGuiBoard.h"
 #include "generic/model/Notifications.h"
+#include "generic/puzzle/HostServices.h"
+#include "generic/puzzle/VTAppUtils.h"
+#include "generic/puzzle/VTGenPuzzle.h"
 
 using engine::NotificationCenter;
 

@@ -1,6 +1,6 @@
 #include "generic/format/VTGenFormatNodes.h"
 
-#include "generic/app/VTAppUtils.h"
+#include "generic/format/SpaceSeparatedList.h"
 
 namespace VTGenFormatNodes {
 
@@ -27,11 +27,11 @@ void readOptionalInt(const pugi::xml_node& node, const char* name, int& value) {
 }
 
 engine::ObjectArray* splitText(const pugi::xml_node& node) {
-    return VTAppUtils::stringComponentsSeparatedByString(node.text().get(), kSeparator);
+    return SpaceSeparatedList::split(node.text().get(), kSeparator);
 }
 
 void appendJoinedText(pugi::xml_node& node, const engine::ObjectArray* list) {
-    engine::StringObject* joined = VTAppUtils::arrayComponentsJoinedByString(list, kJoiner);
+    engine::StringObject* joined = SpaceSeparatedList::join(list, kJoiner);
     node.append_child(pugi::node_pcdata).set_value(joined->getCString());
 }
 

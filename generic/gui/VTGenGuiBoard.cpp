@@ -5,19 +5,22 @@
 
 #include "engine/base/FormatString.h"
 #include "engine/core/FileStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefaults.h"
 #include "engine/scene/MoveAnimation.h"
 #include "engine/scene/ScaleAnimation.h"
 #include "engine/stage/Stage.h"
-#include "generic/app/GenericApp.h"
-#include "generic/app/HostCallbacks.h"
-#include "generic/app/VTAppUtils.h"
-#include "generic/app/VTGenPuzzle.h"
+#include "generic/gui/PanLimits.h"
 #include "generic/gui/VTGenGuiCongratulations.h"
 #include "generic/gui/VTGenGuiUtils.h"
 #include "generic/model/Notifications.h"
+#include "generic/model/ProgressFiles.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
+#include "generic/puzzle/HostCallbacks.h"
+#include "generic/puzzle/VTAppUtils.h"
+#include "generic/puzzle/VTDirector.h"
+#include "generic/puzzle/VTGenPuzzle.h"
 
 using engine::NotificationCenter;
 using engine::ObjectArray;
@@ -36,6 +39,8 @@ constexpr float kZoomedOutTolerance = 0.001f;
 constexpr float kSolvedMaxZoomShare = 0.5f;
 constexpr const char* kCursorTipShownKey = "CursorTipWasShown";
 constexpr const char* kShowTimeKey = "Settings-ShowTime";
+// The window the view state was written in, so that another window can fit it.
+constexpr const char* kWindowElement = "Window";
 
 // A stored number that is not finite takes the default instead of reaching the node.
 float finiteOr(float value, float fallback) {
@@ -192,20 +197,16 @@ void VTGenGuiBoard::pan(const Point& position, ObjectArray* actions, float scale
 
 void VTGenGuiBoard::pan(const Point& position, ObjectArray* actions, float scale, const Size& win) {
     const Size scaled = getBoardSize() * scale;
-    const bool solved = isPuzzleSolved();
-    Point target;
-    if (solved) {
-        const Rect bounds = getBoardCongratulationsBoundsForWinSize(win);
-        target = Point(bounds.getMidX() - scaled.width / 2, bounds.getMaxY() - scaled.height);
-    } else {
-        const float margin = std::min(std::max(boardMargin_, (win.width - scaled.width) / 2),
-                                      std::max(boardMargin_, (win.height - scaled.height) / 2));
-        target.x = std::max(win.width - scaled.width - margin, std::min(margin, position.x));
-        target.y = std::max(win.height - scaled.height - margin, std::min(margin, position.y));
-    }
+    moveBoard(isPuzzleSolved()
+                  ? solvedPanPosition(scaled, getBoardCongratulationsBoundsForWinSize(win))
+                  : limitPanPosition(position, scaled, Rect(Point::zero(), win), boardMargin_),
+              actions);
+}
+
+void VTGenGuiBoard::moveBoard(const Point& target, ObjectArray* actions) {
     if (actions) {
         actions->addObject(engine::MoveAnimation::create(
-            solved ? kSolvedAnimationSeconds : kAnimationSeconds, target));
+            isPuzzleSolved() ? kSolvedAnimationSeconds : kAnimationSeconds, target));
     } else {
         setPosition(target);
     }
@@ -314,7 +315,7 @@ void VTGenGuiBoard::saveGuiDataToXML() {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("gui");
     saveGuiData(root);
-    engine::FileStore::getInstance().writeXmlDocument(path, document, "\t", pugi::format_indent);
+    ProgressFiles::write(path, document);
 }
 
 void VTGenGuiBoard::saveGuiData(pugi::xml_node& root) {
@@ -322,6 +323,10 @@ void VTGenGuiBoard::saveGuiData(pugi::xml_node& root) {
     pugi::xml_node position = root.append_child("Position");
     position.append_attribute("x") = static_cast<double>(getPositionX());
     position.append_attribute("y") = static_cast<double>(getPositionY());
+    const Size win = getWinSize();
+    pugi::xml_node window = root.append_child(kWindowElement);
+    window.append_attribute("width") = static_cast<double>(win.width);
+    window.append_attribute("height") = static_cast<double>(win.height);
     pugi::xml_node cursor = root.append_child("Cursor");
     if (cursor_) {
         VTGenModelPosition* cell = getCursorPositionAt(cursor_->getPosition());
@@ -332,10 +337,14 @@ void VTGenGuiBoard::saveGuiData(pugi::xml_node& root) {
 
 void VTGenGuiBoard::loadGuiDataFromXML() {
     const std::string path = viewStatePath();
-    auto text =
-        path.empty() ? std::nullopt : engine::FileStore::getInstance().getStringFromFile(path);
+    engine::FileStore& store = engine::FileStore::getInstance();
+    auto text = path.empty() ? std::nullopt : store.getStringFromFile(path);
     pugi::xml_document document;
     if (!text || !document.load_buffer(text->data(), text->size())) {
+        // One that is there but unreadable is kept aside before a fresh one takes its place.
+        if (!path.empty() && store.isPathExist(path)) {
+            ProgressFiles::setAside(path);
+        }
         resetGuiDataAndSaveToXML();
         return;
     }
@@ -348,24 +357,60 @@ void VTGenGuiBoard::loadGuiData(const pugi::xml_node& root) {
     if (modelBoard_->getIsSolved() || modelBoard_->getIsCleared()) {
         zoom(modelBoard_->getIsSolved() ? getMinZoom() : getInitialZoom(), Point::zero());
     } else {
-        const float initial = getInitialZoom();
-        float scale = finiteOr(root.child("Scale").attribute("value").as_float(initial), initial);
-        if (scale <= 0) {
-            scale = initial;
-        }
-        pugi::xml_node position = root.child("Position");
-        const Point stored(finiteOr(position.attribute("x").as_float(0), 0),
-                           finiteOr(position.attribute("y").as_float(0), 0));
-        zoom(scale, Point::zero());
-        pan(stored, nullptr);
+        loadZoomAndPosition(root);
     }
     pugi::xml_node cursor = root.child("Cursor");
-    const int row = cursor.attribute("row").as_int((rows - 1) / 2);
-    const int col = cursor.attribute("col").as_int(cols / 2 - 1);
+    const int row = clampedRow(cursor.attribute("row").as_int((rows - 1) / 2));
+    const int col = clampedCol(cursor.attribute("col").as_int(cols / 2 - 1));
     if (cursor_) {
         cursor_->setPosition(getCellCenterByPosition(VTGenModelPosition::create(row, col)));
     }
     refreshCursorLocation(Point::zero());
+}
+
+// A view state written in another window is applied there first and then fitted into this one,
+// as a rotation fits the board: a board that filled the other window fills this one.
+void VTGenGuiBoard::loadZoomAndPosition(const pugi::xml_node& root) {
+    const Size win = getWinSize();
+    pugi::xml_node window = root.child(kWindowElement);
+    const Size stored(window.attribute("width").as_float(win.width),
+                      window.attribute("height").as_float(win.height));
+    const bool storedUsable = std::isfinite(stored.width) && std::isfinite(stored.height) &&
+                              stored.width >= 1 && stored.height >= 1;
+    const Size written = storedUsable ? stored : win;
+    const float initial = getInitialZoomForWinSize(written);
+    float scale = finiteOr(root.child("Scale").attribute("value").as_float(initial), initial);
+    if (scale <= 0) {
+        scale = initial;
+    }
+    pugi::xml_node position = root.child("Position");
+    const Point saved(finiteOr(position.attribute("x").as_float(0), 0),
+                      finiteOr(position.attribute("y").as_float(0), 0));
+    zoom(scale, Point::zero(), nullptr, written);
+    pan(saved, nullptr, getScale(), written);
+    if (written != win) {
+        rotateBoardToOrientation();
+    }
+}
+
+// Stored cells stay on the grid: a hand-edited or foreign document must not send the cursor off
+// the board.
+int VTGenGuiBoard::clampedRow(int row) const {
+    return clampedLine(row, 0, modelBoard_->getRowsCount() - 1, "row");
+}
+
+int VTGenGuiBoard::clampedCol(int col) const {
+    return clampedLine(col, 0, modelBoard_->getColsCount() - 1, "column");
+}
+
+int VTGenGuiBoard::clampedLine(int line, int first, int last, const char* what) const {
+    const int clamped = std::min(std::max(line, first), last);
+    if (clamped != line) {
+        engine::log(engine::LogPriority::Warn, VTAppUtils::getLogTag(),
+                    "VTGenGuiBoard: %s %s %d is off the board; %d taken", kViewStateFileName, what,
+                    line, clamped);
+    }
+    return clamped;
 }
 
 void VTGenGuiBoard::resetGuiData() {
@@ -398,6 +443,7 @@ void VTGenGuiBoard::initializeGui() {
     showCongratulationsWhenZoomedOut();
     setVisible(true);
     setTouchEnabled(true);
+    isLaidOut_ = true;
     NotificationCenter::shared().postNotification(NOTIFY_SYSTEM_PUZZLE_LOADED, this);
 }
 
@@ -439,14 +485,19 @@ void VTGenGuiBoard::cancelTrackedTouches() {
 
 void VTGenGuiBoard::onClosing(engine::RefObject*) {
     cancelTrackedTouches();
-    if (getNumberOfRunningActions() > 0) {
-        zoom(getMinZoom(), Point::zero());
-    }
+    finishAnimations();
     stopAllActions();
     unscheduleAllSelectors();
-    GenericApp::pauseDirector();
+    VTDirector::shared()->pauseDirector();
     if (!modelBoard_->getIsCleared()) {
         saveGuiDataToXML();
+    }
+}
+
+// The board's only animation is the zoom out of a solved puzzle.
+void VTGenGuiBoard::finishAnimations() {
+    if (getNumberOfRunningActions() > 0) {
+        zoom(getMinZoom(), Point::zero());
     }
 }
 

@@ -110,6 +110,8 @@ public:
     void alertCursorTip();
 
     bool isShowingCongratulations() const { return findCongratulations() != nullptr; }
+    // initializeGui has run: the board is laid out, shown and takes touches.
+    bool getIsLaidOut() const { return isLaidOut_; }
     VTGenGuiCursor* getCursor() const { return cursor_.get(); }
     void setCursor(VTGenGuiCursor* cursor) { cursor_.reset(cursor); }
     const engine::Rect& getCursorBounds() const { return cursorBounds_; }
@@ -123,6 +125,15 @@ public:
 
 protected:
     bool isPuzzleSolved() const;
+    // Closing stops every action: the board first takes the place its animation was heading for.
+    virtual void finishAnimations();
+    // A row or column read from the view state, brought onto the grid (logged when it was off).
+    virtual int clampedRow(int row) const;
+    virtual int clampedCol(int col) const;
+    int clampedLine(int line, int first, int last, const char* what) const;
+    // Moves the board to the position a pan settled on: animated into the action list when one is
+    // given (0.5 s solved, 0.2 s otherwise), else at once.
+    void moveBoard(const engine::Point& target, engine::ObjectArray* actions);
     // The overlay's layer, or null while it is not shown.
     engine::TouchLayer* findCongratulations() const;
     // "gui.xml" in the puzzle's folder; empty when the puzzle has no folder.
@@ -146,10 +157,12 @@ protected:
 
 private:
     void registerObservers();
+    void loadZoomAndPosition(const pugi::xml_node& root);
     void showCongratulationsWhenZoomedOut();
     void cancelTrackedTouches();
     void buildCongratulations(VTGenPuzzle* puzzle);
 
+    bool isLaidOut_ = false;
     // Touches the default touch handling tracks.
     engine::RefPtr<engine::ObjectArray> trackedTouches_;
 };

@@ -7,13 +7,13 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/TextLabel.h"
-#include "generic/app/GenericApp.h"
-#include "generic/app/HostCallbacks.h"
-#include "generic/app/SafeIntegerFormat.h"
-#include "generic/app/VTAppUtils.h"
-#include "generic/app/VTGenPuzzle.h"
 #include "generic/gui/VTGenGuiBoard.h"
 #include "generic/gui/VTGenGuiUtils.h"
+#include "generic/puzzle/FamilyColors.h"
+#include "generic/puzzle/HostCallbacks.h"
+#include "generic/puzzle/SafeIntegerFormat.h"
+#include "generic/puzzle/VTAppUtils.h"
+#include "generic/puzzle/VTGenPuzzle.h"
 
 using engine::Color3B;
 using engine::Color4F;
@@ -52,9 +52,8 @@ Units units() {
 }
 
 Color3B familyColor() {
-    const uint32_t rgba = GenericApp::shared() ? GenericApp::shared()->getFamilyColor() : 0;
-    return Color3B(static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16),
-                   static_cast<uint8_t>(rgba >> 8));
+    const auto& colors = FamilyColors::shared();
+    return FamilyColors::rgbOf(colors ? colors->color : 0);
 }
 
 ImageNode* drawable(const char* name, const Point& anchor, const Color3B& tint) {

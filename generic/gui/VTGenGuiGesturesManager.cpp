@@ -6,7 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
-#include "generic/app/VTAppUtils.h"
+#include "generic/puzzle/VTAppUtils.h"
 
 using engine::Point;
 using engine::Touch;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "generic/app/BitmapDC.h"
-#include "generic/app/VTAppUtils.h"
+#include "generic/puzzle/BitmapDC.h"
+#include "generic/puzzle/VTAppUtils.h"
 
 using engine::Color4F;
 

@@ -20,10 +20,10 @@
 #include "engine/render/TextureRegistry.h"
 #include "engine/scene/ImageNode.h"
 #include "engine/stage/Stage.h"
-#include "generic/app/VTAppUtils.h"
 #include "generic/gui/VTGenGuiDrawing.h"
 #include "generic/gui/VTGenGuiImage.h"
 #include "generic/model/VTGenModelIntSet.h"
+#include "generic/puzzle/VTAppUtils.h"
 
 using engine::Color3B;
 using engine::Color4F;
@@ -49,7 +49,10 @@ constexpr int kContrastDifferenceThreshold = 500;
 
 // Truncated toward zero; what no int can hold is 0.
 int truncatedToInt(float value) {
-    return value > INT_MIN && value < INT_MAX ? static_cast<int>(value) : 0;
+    // INT_MAX rounds up to 2^31 as a float: the first value no int holds.
+    return value > static_cast<float>(INT_MIN) && value < static_cast<float>(INT_MAX)
+               ? static_cast<int>(value)
+               : 0;
 }
 
 // ---- Colours ----

@@ -17,6 +17,12 @@ inline constexpr const char* NOTIFY_HINT_CHANGED = "modelboard_hintChanged";
 // The loaded puzzle's clock.
 inline constexpr const char* NOTIFY_PAUSE_CHANGED = "puzzle_pauseChanged";
 
+// The puzzle's files (ProgressFiles): a run of failed writes begins and ends, and a file fails
+// to be written (posted once per file in a run, with its path as a StringObject).
+inline constexpr const char* NOTIFY_PROGRESS_NOT_SAVED = "progress_notSaved";
+inline constexpr const char* NOTIFY_PROGRESS_SAVED_AGAIN = "progress_savedAgain";
+inline constexpr const char* NOTIFY_PROGRESS_WRITE_FAILED = "progress_writeFailed";
+
 // The application and the host bridge.
 inline constexpr const char* NOTIFY_SYSTEM_APP_CLOSING = "systemAppClosing";
 inline constexpr const char* NOTIFY_SYSTEM_PUZZLE_CLOSING = "systemPuzzleClosing";

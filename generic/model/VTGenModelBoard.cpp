@@ -6,7 +6,7 @@
 #include "engine/base/IntegerObject.h"
 #include "engine/core/Clock.h"
 #include "engine/core/NotificationCenter.h"
-#include "generic/app/VTGenPuzzle.h"
+#include "generic/model/LoadedPuzzleContext.h"
 #include "generic/model/Notifications.h"
 #include "generic/model/VTGenModelCellHistoryNode.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
@@ -126,8 +126,8 @@ bool VTGenModelBoard::hasSave() const {
 }
 
 void VTGenModelBoard::update(VTGenFormatSave* save) {
-    VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
-    VTGenFormatHeader* header = puzzle ? puzzle->getHeader() : nullptr;
+    const LoadedPuzzleContext& puzzle = LoadedPuzzleContext::get();
+    VTGenFormatHeader* header = puzzle.getHeader();
     VTGenFormatCode* code = header ? header->getCode() : nullptr;
     VTGenFormatSave* held = save_.get();
     save->setFamilyRef(
@@ -141,7 +141,7 @@ void VTGenModelBoard::update(VTGenFormatSave* save) {
     StringObject* now = StringObject::create(timeStampNow());
     save->setLastSave(now);
     save->setFirstSave(held && held->getTotal() != 0 ? held->getFirstSave() : now);
-    save->setTotal(puzzle ? static_cast<int>(puzzle->getPlayTime()) : 0);
+    save->setTotal(static_cast<int>(puzzle.getPlayTime()));
     save_.reset(save);
 }
 

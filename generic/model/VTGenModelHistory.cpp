@@ -6,9 +6,9 @@
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
-#include "generic/app/VTAppUtils.h"
-#include "generic/app/VTGenPuzzle.h"
+#include "generic/model/LoadedPuzzleContext.h"
 #include "generic/model/Notifications.h"
+#include "generic/model/ProgressFiles.h"
 #include "generic/model/VTGenModelCellHistoryNode.h"
 
 using engine::FileStore;
@@ -41,37 +41,39 @@ bool VTGenModelHistory::init() {
     center.addObserver(this, &VTGenModelHistory::onClosing, NOTIFY_SYSTEM_PUZZLE_CLOSING);
     load();
     if (!nodes_) {
-        nodes_.reset(ObjectArray::create());
-        position_ = 0;
+        forget();
     }
     isDirty_ = false;
     return true;
 }
 
 std::optional<std::string> VTGenModelHistory::filePath() const {
-    VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
-    if (!puzzle) {
+    const LoadedPuzzleContext& puzzle = LoadedPuzzleContext::get();
+    const auto puzzleId = puzzle.getPuzzleId();
+    if (!puzzleId) {
         return std::nullopt;
     }
-    StringObject* folder = VTAppUtils::getDataDir(puzzle->getPuzzleId()->getString());
+    const auto folder = puzzle.getDataDir(*puzzleId);
     if (!folder) {
         return std::nullopt;
     }
-    return engine::formatString("%s/%s", folder->getCString(), kFileName);
+    return engine::formatString("%s/%s", folder->c_str(), kFileName);
 }
 
 void VTGenModelHistory::load() {
     const auto path = filePath();
-    if (!path || !FileStore::getInstance().isFileExist(*path)) {
+    // Something that is there but not a readable file (a folder, say) does not parse either.
+    if (!path || !FileStore::getInstance().isPathExist(*path)) {
         return;
     }
     const std::string text = FileStore::getInstance().getStringFromFile(*path).value_or("");
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
-        engine::log(engine::LogPriority::Warn, VTAppUtils::getLogTag(),
+        engine::log(engine::LogPriority::Warn, LoadedPuzzleContext::get().getLogTag(),
                     "VTGenModelHistory::init -> data file %s load error. %s", path->c_str(),
                     parsed.description());
+        ProgressFiles::setAside(*path);
         return;
     }
     ObjectArray* nodes = ObjectArray::create();
@@ -185,7 +187,7 @@ void VTGenModelHistory::save() {
         encodeHistoryNode(engine::as<VTGenModelHistoryNode>(object), element);
     }
     // A failed write stays dirty so that the next closing tries again instead of losing the moves.
-    if (FileStore::getInstance().writeXmlDocument(*path, document, "\t", pugi::format_indent)) {
+    if (ProgressFiles::write(*path, document)) {
         isDirty_ = false;
     }
 }
@@ -196,9 +198,42 @@ void VTGenModelHistory::onClosing(engine::RefObject*) {
     }
 }
 
+void VTGenModelHistory::forget() {
+    nodes_.reset(ObjectArray::create());
+    position_ = 0;
+    isDirty_ = false;
+}
+
+void VTGenModelHistory::followSetAsideSave() {
+    const auto path = filePath();
+    if (path && FileStore::getInstance().isFileExist(*path)) {
+        ProgressFiles::setAside(*path);
+    }
+    forget();
+}
+
+void VTGenModelHistory::followDroppedSave() {
+    const auto path = filePath();
+    if (path && FileStore::getInstance().isFileExist(*path)) {
+        if (auto reason = FileStore::getInstance().removeFile(*path)) {
+            engine::log(engine::LogPriority::Warn, LoadedPuzzleContext::get().getLogTag(),
+                        "VTGenModelHistory: %s of the removed saved data cannot be removed: %s",
+                        path->c_str(), reason->c_str());
+        }
+    }
+    forget();
+}
+
+void VTGenModelHistory::followHeldSave(const std::string& reason) {
+    if (const auto path = filePath()) {
+        ProgressFiles::hold(*path, reason);
+    }
+    forget();
+}
+
 void VTGenModelHistory::clearHistoryForPuzzle(const std::string& puzzleId) {
     // The identifier becomes part of a file name: it must name no other folder.
-    if (!VTAppUtils::isSafePuzzleId(puzzleId)) {
+    if (!LoadedPuzzleContext::get().isSafePuzzleId(puzzleId)) {
         return;
     }
     const std::string path = FileStore::getInstance().getWritablePath() + puzzleId + ".history";

@@ -45,10 +45,19 @@ public:
     void save();
     void onClosing(engine::RefObject* notification);
 
+    // The saved progress the history belongs to is not on the board: the list is emptied, so that
+    // undo and redo offer none of its moves, and the file goes the way the save file went: set
+    // aside as unreadable, removed as another puzzle's, or held, never written over, while the
+    // save file is.
+    void followSetAsideSave();
+    void followDroppedSave();
+    void followHeldSave(const std::string& reason);
+
     static void clearHistoryForPuzzle(const std::string& puzzleId);
 
 private:
     void load();
+    void forget();
     // "" when the main puzzle has no data folder.
     std::optional<std::string> filePath() const;
 

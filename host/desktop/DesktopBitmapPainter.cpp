@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "generic/app/BitmapDC.h"
+#include "generic/puzzle/BitmapDC.h"
 
 using engine::Color4F;
 

@@ -1,21 +1,7 @@
 #include "host/desktop/DesktopHostServices.h"
 
-#include <map>
-
 #include "host/desktop/DesktopBitmapPainter.h"
-
-namespace {
-
-const std::map<std::string, std::string, std::less<>>& englishTexts() {
-    static const std::map<std::string, std::string, std::less<>> texts = {
-        {"AllCongratulationsTimerMessage", "Solved in %d:%02d:%02d"},
-        {"AllCongratulationsButtonPrev", "Previous"},
-        {"AllCongratulationsButtonNext", "Next"},
-    };
-    return texts;
-}
-
-}  // namespace
+#include "host/shared/EnglishTexts.h"
 
 DesktopHostServices::DesktopHostServices(DesktopHostOptions options, EventListener listener)
     : options_(options), listener_(std::move(listener)) {}
@@ -62,8 +48,7 @@ std::optional<int> DesktopHostServices::getNativeDeviceOrientation() {
 }
 
 std::string DesktopHostServices::englishText(std::string_view key) {
-    auto found = englishTexts().find(key);
-    return found == englishTexts().end() ? std::string(key) : found->second;
+    return EnglishTexts::textOf(key);
 }
 
 std::optional<std::string> DesktopHostServices::getNativeLocalizedString(std::string_view key) {

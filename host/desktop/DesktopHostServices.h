@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "generic/app/HostServices.h"
+#include "generic/puzzle/HostServices.h"
 #include "host/desktop/HostEvent.h"
 
 struct DesktopHostOptions {

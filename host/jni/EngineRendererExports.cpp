@@ -1,5 +1,6 @@
-// The engine renderer's native methods: the surface's life (init, rotate, a frame), the touches in
-// window points, the trips to the background and back, and the writable folder.
+// The engine renderer's native methods: the surface's life (init, rotate, a frame, whether one is
+// needed), the touches in window points, the trips to the background and back, and the writable
+// folder.
 #include <jni.h>
 
 #include "engine/base/Point.h"
@@ -26,6 +27,11 @@ JNIEXPORT void JNICALL ENGINE_RENDERER(nativeRotate)(JNIEnv*, jclass, jint width
 
 JNIEXPORT void JNICALL ENGINE_RENDERER(nativeRender)(JNIEnv*, jclass) {
     engine::Stage::getInstance().drawFrame();
+}
+
+// A host that renders only when dirty asks before each frame; nativeRender draws in any case.
+JNIEXPORT jboolean JNICALL ENGINE_RENDERER(nativeNeedsRender)(JNIEnv*, jclass) {
+    return engine::Stage::getInstance().needsFrame() ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL ENGINE_RENDERER(nativeTouchesBegin)(JNIEnv*, jclass, jint id, jfloat x,

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "generic/app/BitmapDC.h"
+#include "generic/puzzle/BitmapDC.h"
 #include "host/jni/JniHelper.h"
 
 extern "C" JNIEXPORT void JNICALL Java_com_vantorgames_generic_GenNativeBitmap_nativeInitBitmapDC(

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/base/Color4F.h"
-#include "generic/app/HostInterface.h"
+#include "generic/puzzle/HostInterface.h"
 #include "host/jni/JniHelper.h"
 #include "host/jni/JniLocalFrame.h"
 

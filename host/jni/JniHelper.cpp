@@ -2,7 +2,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/core/Log.h"
-#include "generic/app/VTAppUtils.h"
+#include "generic/puzzle/VTAppUtils.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "generic/app/HostServices.h"
+#include "generic/puzzle/HostServices.h"
 #include "host/jni/JavaStaticCall.h"
 
 class JniHostServices : public HostServices {

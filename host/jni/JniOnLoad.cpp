@@ -1,13 +1,15 @@
 // The library's entry: the VM is kept for every later call, the Java host is installed (its
-// methods looked up while the loading class's class loader is at hand) and the assets found.
+// methods looked up while the loading class's class loader is at hand), the product's application
+// named and the assets found.
 #include <jni.h>
 
 #include <memory>
 
-#include "generic/app/HostServices.h"
+#include "generic/puzzle/HostServices.h"
 #include "host/jni/JniAssets.h"
 #include "host/jni/JniEnvironment.h"
 #include "host/jni/JniHostServices.h"
+#include "product/app/TesseraApp.h"
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     JniEnvironment::setVm(vm);
@@ -16,6 +18,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
         return JNI_ERR;
     }
     HostServices::install(std::make_unique<JniHostServices>(env));
+    TesseraApp::installFactory();
     JniAssets::addBesideLibrary();
     return JniEnvironment::kVersion;
 }

@@ -2,7 +2,7 @@
 // chosen for painting, handed to the product's bridge.
 #include <jni.h>
 
-#include "product/RgnHostBridge.h"
+#include "product/app/RgnHostBridge.h"
 
 #define RGN_PUZZLE_ACTIVITY(name) Java_com_vantorgames_tessera_RgnPuzzleActivity_##name
 

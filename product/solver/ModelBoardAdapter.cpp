@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/IntegerObject.h"
-#include "product/VTRgnModelBoard.h"
+#include "product/model/VTRgnModelBoard.h"
 #include "product/solver/HintFinder.h"
 #include "product/solver/SolutionSearch.h"
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include "generic/model/ProgressFiles.h"
+
 namespace fault_testing {
 
 namespace {
@@ -23,6 +25,8 @@ FaultFixture::FaultFixture() : spec(testing_support::puzzleOfSingleCells({"111",
 
 Progress FaultFixture::reload() {
     VTGenPuzzle::unloadMainPuzzle();
+    // A new process: nothing of the writes that failed waits in memory.
+    ProgressFiles::reset();
     load();
     return progress();
 }

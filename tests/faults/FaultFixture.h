@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/PuzzleFixture.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
 
 namespace fault_testing {
 

@@ -1,6 +1,7 @@
 // A process killed with SIGKILL in the middle of a save: `tessera model` blanks cells one by one
 // and writes the files after each, in a child process that is killed as soon as one of its files
-// is being written. Whatever it leaves loads whole, and the progress only ever grows.
+// is being written. Whatever it leaves loads whole, the progress only ever grows, and the next
+// load removes the temporary files the killed writer left.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -147,13 +148,11 @@ TEST_F(KilledSaveTest, FilesLeftByAKilledWriterLoadWholeAndKeepTheProgress) {
     int killedMidWrite = 0;
     for (int runMilliseconds : kRunMilliseconds) {
         killedMidWrite += killMidWrite(runMilliseconds) ? 1 : 0;
-        // The host finds the dead writer's temporary files; loading must not need them.
-        for (const auto& leftover : temporaryFilesIn(folder())) {
-            std::filesystem::remove(leftover);
-        }
+        // The load does without the dead writer's temporary files, and takes them away.
         LogCapture log;
         const fault_testing::Progress progress = reload();
         EXPECT_TRUE(log.lines().empty()) << log.lines().front().message;
+        EXPECT_TRUE(temporaryFilesIn(folder()).empty());
         const int blanked = blankedPrefix(progress);
         EXPECT_GE(blanked, before);
         // The history is written just before the save, so a kill between the two leaves it one

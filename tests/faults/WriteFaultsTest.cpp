@@ -1,9 +1,11 @@
 // Closing while the files cannot be written: a read-only folder, a full disk, the puzzle folder
-// replaced by a file. Nothing crashes, each failed write is logged, the files on disk stay as the
-// last good closing left them, and once the fault is gone the next closing writes the progress
-// made in between.
+// replaced by a file, the family folder replaced by a link to a folder elsewhere. Nothing
+// crashes, each failing file is logged once and the host told once, the files on disk stay as
+// the last good closing left them (nothing is written through the link), and once the fault is
+// gone the next save point writes what failed and the host is told that too.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <optional>
 
 #include "engine/core/AtomicFileWriter.h"
+#include "generic/model/ProgressFiles.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/PermissionsEnforced.h"
 #include "tests/support/LogCapture.h"
@@ -69,6 +72,27 @@ private:
     static constexpr size_t kBytesThatFit = 16;
 };
 
+// The family folder moved out of the writable folder, a link to it in its place.
+class FolderLink : public WriteFault {
+public:
+    void apply(const std::string&, const std::string& folder) override {
+        const std::string family = familyOf(folder);
+        std::rename(family.c_str(), outside_.file("family").c_str());
+        std::filesystem::create_directory_symlink(outside_.file("family"), family);
+    }
+    void lift(const std::string&, const std::string& folder) override {
+        const std::string family = familyOf(folder);
+        std::remove(family.c_str());
+        std::rename(outside_.file("family").c_str(), family.c_str());
+    }
+    static std::string familyOf(const std::string& folder) {
+        return std::filesystem::path(folder).parent_path().string();
+    }
+
+private:
+    testing_support::TempDir outside_;
+};
+
 class FolderReplacedByFile : public WriteFault {
 public:
     void apply(const std::string&, const std::string& folder) override {
@@ -86,16 +110,24 @@ private:
 
 struct WriteFaultCase {
     const char* name;
-    // The system's words for the failure, as the log line ends.
-    const char* reason;
+    // The system's words for the failure of a file in the puzzle folder, as the log line ends.
+    std::function<std::string(const std::string& folder)> reason;
     std::function<std::unique_ptr<WriteFault>()> make;
 };
 
+std::function<std::string(const std::string&)> saying(const char* words) {
+    return [words](const std::string&) { return std::string(words); };
+}
+
 const WriteFaultCase kWriteFaults[] = {
-    {"ReadOnlyFolder", "Permission denied", [] { return std::make_unique<ReadOnlyFolder>(); }},
-    {"FullDisk", "No space left on device", [] { return std::make_unique<FullDisk>(); }},
-    {"FolderReplacedByFile", "Not a directory",
+    {"ReadOnlyFolder", saying("Permission denied"),
+     [] { return std::make_unique<ReadOnlyFolder>(); }},
+    {"FullDisk", saying("No space left on device"), [] { return std::make_unique<FullDisk>(); }},
+    {"FolderReplacedByFile", saying("Not a directory"),
      [] { return std::make_unique<FolderReplacedByFile>(); }},
+    {"FolderLink",
+     [](const std::string& folder) { return FolderLink::familyOf(folder) + " is a link"; },
+     [] { return std::make_unique<FolderLink>(); }},
 };
 
 class WriteFaultTest : public fault_testing::FaultFixture,
@@ -107,39 +139,67 @@ protected:
         }
     }
 
-    // Plays and saves the first move, plays a second and closes with the fault on.
+    // Plays and saves the first move, then plays two more and closes after each with the fault
+    // on: the second closing and the move in between are retries of the first failure.
     void closeWithTheFault(LogCapture& log) {
         load();
         play(0);
         fixture.close();
         saved_ = filesOnDisk();
         first_ = progress();
-        play(1);
         fault_->apply(fixture.dir().path(), folder());
         applied_ = true;
         log.clear();
+        fixture.host().clearCalls();
+        play(1);
         fixture.close();
+        play(2);
+        fixture.close();
+        unsaved_ = progress();
         fault_->lift(fixture.dir().path(), folder());
         applied_ = false;
     }
 
     std::string logLineFor(const std::string& name) const {
-        return "cannot write " + file(name) + ": " + GetParam().reason;
+        return "cannot write " + file(name) + ": " + GetParam().reason(folder());
+    }
+
+    size_t linesAbout(const LogCapture& log, const std::string& name) const {
+        const std::string start = "cannot write " + file(name);
+        return std::count_if(log.lines().begin(), log.lines().end(), [&](const auto& line) {
+            return line.message.compare(0, start.size(), start) == 0;
+        });
+    }
+
+    std::vector<std::string> toasts() {
+        std::vector<std::string> texts;
+        for (const auto& call : fixture.host().getCalls()) {
+            if (call.method == "toastMessage") {
+                texts.push_back(call.arguments.at(0));
+            }
+        }
+        return texts;
     }
 
     std::unique_ptr<WriteFault> fault_ = GetParam().make();
     bool applied_ = false;
     std::map<std::string, std::string> saved_;
     Progress first_;
+    // What the last failed closing meant to write.
+    Progress unsaved_;
 };
 
 }  // namespace
 
-TEST_P(WriteFaultTest, FailedClosingLogsEachFileAndKeepsTheLastGoodOnes) {
+TEST_P(WriteFaultTest, FailedClosingsLogEachFileOnceAndKeepTheLastGoodOnes) {
     LogCapture log;
     closeWithTheFault(log);
-    EXPECT_TRUE(log.has(LogPriority::Error, logLineFor("save.xml")));
-    EXPECT_TRUE(log.has(LogPriority::Error, logLineFor("queue.xml")));
+    for (const char* name : {"save.xml", "queue.xml"}) {
+        EXPECT_TRUE(log.has(LogPriority::Error, logLineFor(name))) << name;
+        EXPECT_EQ(linesAbout(log, name), 1u) << name;
+    }
+    EXPECT_TRUE(ProgressFiles::hasFailures());
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Your progress could not be saved"});
     // Byte for byte, and no temporary file left behind.
     EXPECT_EQ(filesOnDisk(), saved_);
     EXPECT_EQ(reload(), first_);
@@ -148,10 +208,22 @@ TEST_P(WriteFaultTest, FailedClosingLogsEachFileAndKeepsTheLastGoodOnes) {
 TEST_P(WriteFaultTest, TheNextClosingAfterTheFaultWritesTheNewerProgress) {
     LogCapture log;
     closeWithTheFault(log);
+    play(3);
     const Progress latest = progress();
-    ASSERT_NE(latest, first_);
     fixture.close();
+    EXPECT_FALSE(ProgressFiles::hasFailures());
     EXPECT_EQ(reload(), latest);
+}
+
+// A move is a save point: what the last failed closing meant to write is written then.
+TEST_P(WriteFaultTest, TheNextMoveAfterTheFaultWritesWhatFailedAndTellsTheHost) {
+    LogCapture log;
+    closeWithTheFault(log);
+    play(3);
+    EXPECT_FALSE(ProgressFiles::hasFailures());
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"Your progress could not be saved",
+                                                  "Your progress is saved again"}));
+    EXPECT_EQ(reload(), unsaved_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, WriteFaultTest, ::testing::ValuesIn(kWriteFaults),

@@ -37,6 +37,14 @@ std::string makePuzzleXml(const PuzzleSpec& spec) {
     return xml.str();
 }
 
+std::string replacedOnce(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 PuzzleSpec puzzleOfSingleCells(const std::vector<std::string>& rows) {
     PuzzleSpec spec;
     spec.height = static_cast<int>(rows.size());
@@ -51,6 +59,11 @@ PuzzleSpec puzzleOfSingleCells(const std::vector<std::string>& rows) {
     }
     spec.palette.resize(static_cast<size_t>(maxColor) + 1, 0x808080);
     return spec;
+}
+
+std::string puzzleFolderIn(const std::string& writablePath, const std::string& puzzleId) {
+    return writablePath + "tessera/puzzles/" + puzzleId.substr(0, puzzleId.size() - 2) + "/" +
+           puzzleId;
 }
 
 }  // namespace testing_support

@@ -29,6 +29,15 @@ struct PuzzleSpec {
 };
 
 std::string makePuzzleXml(const PuzzleSpec& spec);
+// The text with the first occurrence of a piece replaced, to damage a file on purpose.
+std::string replacedOnce(std::string text, const std::string& from, const std::string& to);
+
+// Where the system keeps a puzzle's files under a writable folder (ending with '/') of the family
+// "tessera".
+std::string puzzleFolderIn(const std::string& writablePath, const std::string& puzzleId);
+
+// A fixed day in 2027 for the fixtures' virtual clocks, so that time stamps repeat.
+constexpr double kFixtureClockStart = 1800000000;
 
 // A board given as rows of solution colours ('0' to '9'), each cell its own region with the id
 // of its index.

@@ -20,11 +20,21 @@ std::string quoted(const std::string& argument) {
 
 }  // namespace
 
+std::string tesseraPath() {
+    return std::string(TESSERA_BINARY_DIR) + "/bin/tessera";
+}
+
 ProgramRun runTessera(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {tesseraPath()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return runCommand(command);
+}
+
+ProgramRun runCommand(const std::vector<std::string>& words) {
     TempDir scratch;
-    std::string command = quoted(std::string(TESSERA_BINARY_DIR) + "/bin/tessera");
-    for (const std::string& argument : arguments) {
-        command += " " + quoted(argument);
+    std::string command;
+    for (const std::string& word : words) {
+        command += (command.empty() ? "" : " ") + quoted(word);
     }
     command += " 2>" + quoted(scratch.file("stderr"));
     ProgramRun run;

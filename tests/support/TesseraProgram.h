@@ -14,5 +14,8 @@ struct ProgramRun {
 
 // Runs `tessera` with the arguments (each quoted for the shell).
 ProgramRun runTessera(const std::vector<std::string>& arguments);
+// Runs a program and its arguments the same way (a wrapper in front of `tessera`, say).
+ProgramRun runCommand(const std::vector<std::string>& command);
+std::string tesseraPath();
 
 }  // namespace testing_support

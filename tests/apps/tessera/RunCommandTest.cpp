@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "tests/apps/tessera/RunSession.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TesseraProgram.h"
 
@@ -12,46 +13,17 @@ using nlohmann::json;
 using testing_support::ProgramRun;
 using testing_support::runTessera;
 using testing_support::sourcePath;
-using testing_support::TempDir;
-using testing_support::writeFile;
+
+using run_tests::kDirectTaps;
+using run_tests::Output;
 
 namespace {
 
 // A puzzle in three colours besides the background (the bundled ones have one).
 constexpr const char* kThreeColours = "tests/fixtures/three-colour-toadstool";
-constexpr const char* kDirectTaps = "set Settings-PrecisionCursor false\nhost settings\nframes 2\n";
 
-struct Output {
-    std::vector<json> states;
-    std::vector<json> events;
-};
-
-class RunCommandTest : public ::testing::Test {
+class RunCommandTest : public run_tests::RunSession {
 protected:
-    ProgramRun run(const std::string& script, const std::vector<std::string>& puzzles) {
-        writeFile(dir.file("script.txt"), script);
-        std::vector<std::string> arguments = {
-            "run",     "--data",   dir.file("data"),      "--size",
-            "360x640", "--script", dir.file("script.txt")};
-        for (const std::string& puzzle : puzzles) {
-            arguments.push_back(sourcePath(puzzle));
-        }
-        return runTessera(arguments);
-    }
-    static Output parse(const ProgramRun& run) {
-        Output output;
-        size_t start = 0;
-        for (size_t end; (end = run.output.find('\n', start)) != std::string::npos;
-             start = end + 1) {
-            json line = json::parse(run.output.substr(start, end - start));
-            if (line.contains("state")) {
-                output.states.push_back(line["state"]);
-            } else {
-                output.events.push_back(line);
-            }
-        }
-        return output;
-    }
     static std::vector<int> codes(const Output& output) {
         std::vector<int> found;
         for (const json& event : output.events) {
@@ -61,25 +33,10 @@ protected:
         }
         return found;
     }
-    // One tap on a cell of every region of the colour, as `tessera info` lists them.
-    static std::string tapsForColour(const std::string& puzzle, int colour) {
-        const json info = json::parse(runTessera({"info", sourcePath(puzzle)}).output);
-        std::string taps;
-        for (const json& region : info["regions"]) {
-            if (region["color"] == colour) {
-                const json& cell = region["cells"][0];
-                taps += "tap " + std::to_string(cell[1].get<int>()) + " " +
-                        std::to_string(cell[0].get<int>()) + "\nwait 0.4\n";
-            }
-        }
-        return taps;
-    }
     bool dataFileExists(const std::string& puzzleFolder, const std::string& name) const {
         return std::filesystem::exists(
             dir.file("data/tessera/puzzles/" + puzzleFolder + "/" + name));
     }
-
-    TempDir dir;
 };
 
 }  // namespace

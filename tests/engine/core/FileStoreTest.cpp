@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/AtomicFileWriter.h"
 #include "engine/core/FileStore.h"
@@ -109,4 +112,81 @@ TEST_F(FileStoreTest, AssetsAreFoundInTheSearchPathsInOrder) {
     EXPECT_EQ(store.fullPathForFilename("c.png"), "");
     EXPECT_EQ(store.fullPathForFilename(other.file("b.png")), other.file("b.png"));
     store.setSearchPaths(previous);
+}
+
+namespace {
+
+std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ConfinedFileStoreTest : public FileStoreTest {
+protected:
+    ConfinedFileStoreTest() : previous_(store.getWritablePath()) {
+        store.setWritablePath(dir.path());
+    }
+    ~ConfinedFileStoreTest() override { store.setWritablePath(previous_); }
+
+    TempDir outside;
+
+private:
+    std::string previous_;
+};
+
+}  // namespace
+
+TEST_F(ConfinedFileStoreTest, NothingBelowTheWritableFolderIsChangedThroughALink) {
+    writeFile(outside.file("save.xml"), "outside");
+    std::filesystem::create_directories(dir.file("puzzles"));
+    std::filesystem::create_directory_symlink(outside.path(), dir.file("puzzles/RGN000"));
+    std::filesystem::create_directories(dir.file("own"));
+    std::filesystem::create_symlink(outside.file("save.xml"), dir.file("own/save.xml"));
+    struct Case {
+        std::string path;
+        std::string link;
+    };
+    const Case cases[] = {
+        {dir.file("puzzles/RGN000/save.xml"), dir.file("puzzles/RGN000")},
+        {dir.file("own/save.xml"), dir.file("own/save.xml")},
+    };
+    for (const Case& c : cases) {
+        const std::string refusal = c.link + " is a link";
+        EXPECT_EQ(store.tryWriteFile(c.path, "inside"), refusal) << c.path;
+        EXPECT_EQ(store.renameFile(c.path, c.path + ".unreadable"), refusal) << c.path;
+    }
+    EXPECT_EQ(store.createFolders(dir.file("puzzles/RGN000/RGN0000001")),
+              dir.file("puzzles/RGN000") + " is a link");
+    EXPECT_EQ(store.removeFile(dir.file("puzzles/RGN000/save.xml")),
+              dir.file("puzzles/RGN000") + " is a link");
+    EXPECT_EQ(entriesOf(outside.path()), std::vector<std::string>{"save.xml"});
+    EXPECT_EQ(readFile(outside.file("save.xml")), "outside");
+}
+
+// No write runs in this process while it looks, so a temporary of its own process id was left
+// by an earlier process of that id; one of the earlier naming says no writer. (A writer killed
+// for real: KilledSaveTest.)
+TEST_F(ConfinedFileStoreTest, TemporariesThatNoRunningWriterWritesAreRemoved) {
+    const std::string folder = dir.file("puzzle");
+    const std::string own = std::to_string(getpid());
+    const std::string living = std::to_string(getppid());
+    for (const std::string& name :
+         {"save.xml.tmp-" + own + "-aB3dE9", std::string("save.xml.tmp-k2mQ7z"),
+          "save.xml.tmp-" + living + "-Zz0011", "queue.xml.tmp-" + own + "-x1y2z3",
+          std::string("notes.txt")}) {
+        writeFile(folder + "/" + name, "left behind");
+    }
+    // A write takes away the stale temporaries of its own file only.
+    ASSERT_TRUE(store.writeFile(folder + "/save.xml", "saved"));
+    EXPECT_EQ(entriesOf(folder),
+              (std::vector<std::string>{"notes.txt", "queue.xml.tmp-" + own + "-x1y2z3", "save.xml",
+                                        "save.xml.tmp-" + living + "-Zz0011"}));
+    // The start of a puzzle takes away those of every file in its folder.
+    store.removeStaleTemporaries(folder);
+    EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"notes.txt", "save.xml",
+                                                           "save.xml.tmp-" + living + "-Zz0011"}));
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
 
 using namespace engine;
@@ -14,14 +15,24 @@ struct Ticker {
     void other(float) { fired.push_back(-1); }
 };
 
+// Frames come as the stage makes them: the clock moves on, then the scheduler is ticked.
 class SchedulerTest : public ::testing::Test {
 protected:
-    ~SchedulerTest() override { scheduler.unscheduleAllForTarget(&ticker); }
+    SchedulerTest() { Clock::install(&clock); }
+    ~SchedulerTest() override {
+        scheduler.unscheduleAllForTarget(&ticker);
+        Clock::install(nullptr);
+    }
+    void tick(float dt) {
+        clock.advance(dt);
+        scheduler.update(dt);
+    }
     void frames(int count, float dt) {
         for (int i = 0; i < count; ++i) {
-            scheduler.update(dt);
+            tick(dt);
         }
     }
+    VirtualClock clock{1000};
     Scheduler& scheduler = Scheduler::shared();
     Ticker ticker;
 };
@@ -44,7 +55,7 @@ TEST_F(SchedulerTest, RepeatingTimerFiresEveryIntervalAndCatchesUp) {
     scheduler.schedule(&ticker, &Ticker::tick, 0.1f, Scheduler::kRepeatForever, 0.1f, false);
     frames(10, 0.05f);  // 0.5 s
     EXPECT_EQ(ticker.fired.size(), 5u);
-    scheduler.update(0.3f);  // a long frame owes three firings
+    tick(0.3f);  // a long frame owes three firings
     EXPECT_EQ(ticker.fired.size(), 8u);
 }
 
@@ -57,18 +68,18 @@ TEST_F(SchedulerTest, RepeatCountAndEveryFrameInterval) {
 TEST_F(SchedulerTest, UnscheduleOneOrAllAndPause) {
     scheduler.schedule(&ticker, &Ticker::tick, 0, Scheduler::kRepeatForever, 0, false);
     scheduler.schedule(&ticker, &Ticker::other, 0, Scheduler::kRepeatForever, 0, false);
-    scheduler.update(0.1f);
+    tick(0.1f);
     EXPECT_EQ(ticker.fired, (std::vector<float>{0.1f, -1}));
     scheduler.unschedule(&ticker, &Ticker::tick);
-    scheduler.update(0.1f);
+    tick(0.1f);
     EXPECT_EQ(ticker.fired.size(), 3u);
     scheduler.pauseTarget(&ticker);
     EXPECT_TRUE(scheduler.isTargetPaused(&ticker));
-    scheduler.update(0.1f);
+    tick(0.1f);
     EXPECT_EQ(ticker.fired.size(), 3u);
     scheduler.resumeTarget(&ticker);
     scheduler.unscheduleAllForTarget(&ticker);
-    scheduler.update(0.1f);
+    tick(0.1f);
     EXPECT_EQ(ticker.fired.size(), 3u);
 }
 
@@ -94,8 +105,38 @@ TEST_F(SchedulerTest, UpdatesRunEveryFrameByPriorityBeforeTimers) {
         &early, [&](float) { order.push_back(1); }, -5, false);
     scheduler.schedule(
         &ticker, "timer", [&](float) { order.push_back(3); }, 0, 0, 0, false);
-    scheduler.update(0.1f);
+    tick(0.1f);
     scheduler.unscheduleUpdate(&late);
     scheduler.unscheduleUpdate(&early);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+// A host that draws only when needed leaves long gaps between frames: a timer scheduled in one
+// waits its delay from when it was scheduled, and says when that is.
+TEST_F(SchedulerTest, TimerScheduledBetweenDistantFramesCountsFromItsScheduling) {
+    tick(0.1f);
+    EXPECT_EQ(scheduler.getNextDueTime(), std::nullopt);
+    clock.advance(9.8f);
+    scheduler.scheduleOnce(&ticker, &Ticker::tick, 0.5f);
+    EXPECT_DOUBLE_EQ(*scheduler.getNextDueTime(), clock.now() + 0.5);
+    clock.advance(0.1f);
+    scheduler.update(9.9f);  // the frame's dt: the whole gap
+    EXPECT_TRUE(ticker.fired.empty());
+    EXPECT_NEAR(*scheduler.getNextDueTime(), clock.now() + 0.4, 1e-5);
+    frames(4, 0.1f);
+    ASSERT_EQ(ticker.fired.size(), 1u);
+    EXPECT_NEAR(ticker.fired[0], 0.5f, 1e-5);
+}
+
+TEST_F(SchedulerTest, NextDueTimeLeavesOutPausedTimersAndMeansNowForPerFrameUpdates) {
+    scheduler.scheduleOnce(&ticker, &Ticker::tick, 2);
+    scheduler.pauseTarget(&ticker);
+    EXPECT_EQ(scheduler.getNextDueTime(), std::nullopt);
+    scheduler.resumeTarget(&ticker);
+    EXPECT_DOUBLE_EQ(*scheduler.getNextDueTime(), clock.now() + 2);
+    int updates = 0;
+    scheduler.scheduleUpdate(
+        &updates, [&](float) { ++updates; }, 0, false);
+    EXPECT_DOUBLE_EQ(*scheduler.getNextDueTime(), clock.now());
+    scheduler.unscheduleUpdate(&updates);
 }

@@ -6,7 +6,7 @@
 #include "engine/render/RenderConstants.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ShaderCache.h"
-#include "tests/engine/render/HeadlessContext.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/PngCodec.h"
-#include "tests/engine/render/HeadlessContext.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/render/RenderState.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/TextureRegistry.h"
-#include "tests/engine/render/HeadlessContext.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/render/GlState.h"
-#include "tests/engine/render/HeadlessContext.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 namespace {
 

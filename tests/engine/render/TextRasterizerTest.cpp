@@ -7,8 +7,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"
-#include "tests/engine/render/HeadlessContext.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 namespace {
 

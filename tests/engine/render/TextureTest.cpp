@@ -11,8 +11,8 @@
 #include "engine/render/ShaderCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureRegistry.h"
-#include "tests/engine/render/HeadlessContext.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/scene/MoveByAnimation.h"
 #include "engine/scene/ParallelAnimation.h"
 #include "engine/scene/ScaleAnimation.h"
-#include "tests/engine/stage/StageFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

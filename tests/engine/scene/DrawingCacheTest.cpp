@@ -11,7 +11,7 @@
 #include "engine/scene/ImageBatch.h"
 #include "engine/scene/ImageNode.h"
 #include "engine/scene/SolidColorLayer.h"
-#include "tests/engine/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

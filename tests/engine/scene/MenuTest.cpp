@@ -7,7 +7,7 @@
 
 #include "engine/scene/ImageMenuItem.h"
 #include "engine/scene/ImageNode.h"
-#include "tests/engine/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ImageNode.h"
 #include "engine/scene/SolidColorLayer.h"
-#include "tests/engine/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/stage/StageFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/base/StringObject.h"
 #include "engine/scene/SolidColorLayer.h"
 #include "engine/scene/TextLabel.h"
-#include "tests/engine/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/TouchLayer.h"
-#include "tests/engine/stage/StageFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

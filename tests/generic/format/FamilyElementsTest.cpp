@@ -11,7 +11,7 @@
 #include "generic/format/VTGenFormatPathGroup.h"
 #include "generic/format/VTGenFormatPencilMark.h"
 #include "generic/format/VTGenFormatRow.h"
-#include "tests/generic/format/XmlTestSupport.h"
+#include "tests/support/XmlTestSupport.h"
 
 using engine::ObjectArray;
 using engine::StringObject;

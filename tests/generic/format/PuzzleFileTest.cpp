@@ -9,7 +9,7 @@
 #include "generic/format/VTGenFormatDifficulty.h"
 #include "generic/format/VTGenFormatPalette.h"
 #include "generic/format/VTGenFormatPuzzle.h"
-#include "tests/generic/format/XmlTestSupport.h"
+#include "tests/support/XmlTestSupport.h"
 
 using engine::IntegerObject;
 using engine::StringObject;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "generic/format/VTGenFormatSave.h"
-#include "tests/generic/format/XmlTestSupport.h"
+#include "tests/support/XmlTestSupport.h"
 
 using engine::StringObject;
 using format_testing::print;

@@ -7,7 +7,7 @@
 
 #include "engine/render/GlState.h"
 #include "generic/gui/VTGenGuiDrawing.h"
-#include "tests/engine/render/HeadlessContext.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 using engine::Point;
 

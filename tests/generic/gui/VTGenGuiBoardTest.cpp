@@ -7,14 +7,15 @@
 #include "engine/scene/SolidColorLayer.h"
 #include "engine/scene/TextLabel.h"
 #include "engine/stage/Stage.h"
-#include "generic/app/BitmapDC.h"
 #include "generic/gui/VTGenGuiBoard.h"
 #include "generic/gui/VTGenGuiCongratulations.h"
 #include "generic/model/Notifications.h"
-#include "tests/engine/render/HeadlessContext.h"
-#include "tests/support/BitmapReplies.h"
-#include "tests/support/NotificationJournal.h"
-#include "tests/support/PuzzleFixture.h"
+#include "generic/puzzle/BitmapDC.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/model/NotificationJournal.h"
+#include "tests/support/puzzle/BitmapReplies.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 using engine::Point;
 using engine::Rect;
@@ -182,6 +183,18 @@ TEST_F(VTGenGuiBoardTest, ViewStateRoundTripsAndBadValuesTakeTheDefaults) {
     // / 2.
     EXPECT_EQ(fixture.board()->getSelectedCell()->getCol(), 1);
     EXPECT_EQ(fixture.board()->getSelectedCell()->getRow(), 1);
+}
+
+TEST_F(VTGenGuiBoardTest, UnreadableViewStateIsKeptAsideBeforeAFreshOneIsWritten) {
+    const std::string path = fixture.fileOf(spec.puzzleId(), VTGenGuiBoard::kViewStateFileName);
+    writeFile(path, "<gui><Scale value=");
+    testing_support::LogCapture log;
+    show(spec);
+    EXPECT_TRUE(log.has(engine::LogPriority::Error,
+                        path + " cannot be read; it is kept as " + path + ".unreadable"));
+    EXPECT_EQ(readFile(path + ".unreadable"), "<gui><Scale value=");
+    EXPECT_FLOAT_EQ(board->getScale(), board->getInitialZoom());
+    EXPECT_NE(viewState().find("<gui>"), std::string::npos);
 }
 
 TEST_F(VTGenGuiBoardTest, RestartResetsTheViewAndRewritesTheFile) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/stage/StageFixture.h"
+#include "tests/support/stage/StageFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/render/DrawPrimitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ShaderCache.h"
-#include "tests/engine/render/HeadlessContext.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 using engine::Color4F;
 using engine::Point;

@@ -16,7 +16,7 @@
 #include "generic/gui/VTGenGuiGesture.h"
 #include "generic/gui/VTGenGuiGesturesDelegate.h"
 #include "generic/gui/VTGenGuiGesturesManager.h"
-#include "tests/support/RecordingHostServices.h"
+#include "tests/support/puzzle/RecordingHostServices.h"
 
 using engine::Point;
 using engine::RefPtr;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "generic/app/BitmapDC.h"
+#include "generic/puzzle/BitmapDC.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/RecordingHostServices.h"
+#include "tests/support/puzzle/RecordingHostServices.h"
 
 using engine::Color4F;
 using engine::RefPtr;

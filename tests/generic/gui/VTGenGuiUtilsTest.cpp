@@ -10,7 +10,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/stage/Stage.h"
-#include "tests/support/RecordingHostServices.h"
+#include "tests/support/puzzle/RecordingHostServices.h"
 
 using engine::Color3B;
 using engine::Color4F;

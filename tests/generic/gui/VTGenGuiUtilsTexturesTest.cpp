@@ -19,12 +19,12 @@
 #include "engine/render/TextureRegistry.h"
 #include "engine/scene/ImageNode.h"
 #include "engine/stage/Stage.h"
-#include "generic/app/BitmapDC.h"
-#include "generic/app/HostServices.h"
 #include "generic/gui/VTGenGuiDrawing.h"
 #include "generic/gui/VTGenGuiUtils.h"
-#include "tests/engine/render/HeadlessContext.h"
-#include "tests/support/RecordingHostServices.h"
+#include "generic/puzzle/BitmapDC.h"
+#include "generic/puzzle/HostServices.h"
+#include "tests/support/puzzle/RecordingHostServices.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 using engine::Color4F;
 using engine::Image;

@@ -3,13 +3,13 @@
 #include "engine/base/IntegerObject.h"
 #include "engine/core/NotificationCenter.h"
 #include "generic/model/Notifications.h"
-#include "tests/support/NotificationJournal.h"
-#include "tests/support/PuzzleFixture.h"
+#include "tests/support/model/ModelFixture.h"
+#include "tests/support/model/NotificationJournal.h"
 
 using engine::IntegerObject;
 using testing_support::boardNotificationNames;
+using testing_support::ModelFixture;
 using testing_support::NotificationJournal;
-using testing_support::PuzzleFixture;
 
 namespace {
 
@@ -24,7 +24,7 @@ protected:
         ASSERT_NE(board, nullptr);
     }
 
-    PuzzleFixture fixture;
+    ModelFixture fixture;
     VTRgnModelBoard* board = nullptr;
 };
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "generic/model/VTGenModelMutableBridgesMap.h"
-#include "tests/support/PuzzleFixture.h"
+#include "tests/support/model/ModelFixture.h"
 
-using testing_support::PuzzleFixture;
+using testing_support::ModelFixture;
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
         return map->addBridge(cell(fromRow, fromCol), cell(toRow, toCol), board);
     }
 
-    PuzzleFixture fixture;
+    ModelFixture fixture;
     VTRgnModelBoard* board = nullptr;
     VTGenModelMutableBridgesMap* map = nullptr;
 };

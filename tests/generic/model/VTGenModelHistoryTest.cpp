@@ -6,11 +6,11 @@
 #include "generic/model/VTGenModelCellHistoryNode.h"
 #include "generic/model/VTGenModelHistory.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/PuzzleFixture.h"
+#include "tests/support/model/ModelFixture.h"
 
 using engine::IntegerObject;
 using testing_support::LogCapture;
-using testing_support::PuzzleFixture;
+using testing_support::ModelFixture;
 using testing_support::PuzzleSpec;
 using testing_support::readFile;
 using testing_support::writeFile;
@@ -34,7 +34,7 @@ protected:
                                                  IntegerObject::create(to), nullptr);
     }
 
-    PuzzleFixture fixture;
+    ModelFixture fixture;
     PuzzleSpec spec = testing_support::puzzleOfSingleCells({"10", "01"});
 };
 

@@ -246,7 +246,8 @@ TEST(VTGenModelUtils, CountSetBitsCountsAllFourBytes) {
 }
 
 // Runs in a fresh process (threadsafe style re-executes the program), where no other test has
-// filled the table yet.
+// filled the table yet. A program without processes (wasm under node) cannot run it.
+#if GTEST_HAS_DEATH_TEST
 TEST(VTGenModelUtilsDeathTest, CountSetBitsIsRightBeforeTheTableIsFilled) {
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -254,3 +255,4 @@ TEST(VTGenModelUtilsDeathTest, CountSetBitsIsRightBeforeTheTableIsFilled) {
                 ::testing::ExitedWithCode(0), "");
     GTEST_FLAG_SET(death_test_style, style);
 }
+#endif  // GTEST_HAS_DEATH_TEST

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/base/RefPtr.h"
-#include "generic/app/HostCallbacks.h"
-#include "generic/app/VTAppUtils.h"
 #include "generic/gui/VTGenGuiImage.h"
+#include "generic/puzzle/HostCallbacks.h"
+#include "generic/puzzle/VTAppUtils.h"
 #include "host/desktop/DesktopHostServices.h"
 
 using engine::Color4F;

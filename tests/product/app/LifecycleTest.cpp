@@ -9,12 +9,13 @@
 #include "generic/app/HostBridge.h"
 #include "generic/app/RendererEntry.h"
 #include "generic/model/Notifications.h"
-#include "product/RgnHostBridge.h"
-#include "product/VTRgnGuiBoard.h"
-#include "tests/engine/render/HeadlessContext.h"
-#include "tests/support/BitmapReplies.h"
-#include "tests/support/NotificationJournal.h"
-#include "tests/support/PuzzleFixture.h"
+#include "product/app/RgnHostBridge.h"
+#include "product/app/TesseraApp.h"
+#include "product/gui/VTRgnGuiBoard.h"
+#include "tests/support/model/NotificationJournal.h"
+#include "tests/support/puzzle/BitmapReplies.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
+#include "tests/support/stage/HeadlessContext.h"
 
 using engine::Stage;
 using testing_support::PuzzleFixture;
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(testing_support::HeadlessContext::surface(), nullptr);
         engine::GlSurface::setShared(testing_support::HeadlessContext::surface());
+        TesseraApp::installFactory();
         testing_support::replyWithPlainBitmaps(fixture.host());
         first.serial = "0001";
         second.serial = "0002";

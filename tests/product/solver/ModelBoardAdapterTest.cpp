@@ -4,9 +4,9 @@
 
 #include "product/solver/HintText.h"
 #include "product/solver/ModelBoardAdapter.h"
-#include "tests/support/PuzzleFixture.h"
+#include "tests/support/model/ModelFixture.h"
 
-using testing_support::PuzzleFixture;
+using testing_support::ModelFixture;
 using testing_support::PuzzleSpec;
 
 namespace {
@@ -23,11 +23,10 @@ class ModelBoardAdapterTest : public ::testing::Test {
 protected:
     VTRgnModelBoard& load(const PuzzleSpec& spec) {
         fixture.putPuzzle(spec);
-        fixture.load(spec);
-        return *fixture.board();
+        return *fixture.load(spec);
     }
 
-    PuzzleFixture fixture;
+    ModelFixture fixture;
 };
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "engine/base/StringObject.h"
-#include "product/VTRgnFormatPuzzle.h"
+#include "product/format/VTRgnFormatPuzzle.h"
 #include "product/solver/ModelBoardAdapter.h"
-#include "tests/support/PuzzleFixture.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
 #include "tests/support/TempDir.h"
 #include "tools/puzzlegen/FairPuzzleMaker.h"
 #include "tools/puzzlegen/PictureFile.h"

@@ -8,8 +8,8 @@
 
 #include "engine/base/StringObject.h"
 #include "generic/format/VTGenFormatColor.h"
-#include "product/VTRgnFormatBlock.h"
-#include "product/VTRgnFormatPuzzle.h"
+#include "product/format/VTRgnFormatBlock.h"
+#include "product/format/VTRgnFormatPuzzle.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/puzzlegen/CutChecks.h"
 #include "tools/puzzlegen/PictureFile.h"

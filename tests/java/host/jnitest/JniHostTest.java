@@ -32,6 +32,9 @@ public final class JniHostTest {
     private static final float NEXT_BUTTON_X = TestHost.WIDTH / 2f + 30;
     private static final float NEXT_BUTTON_Y = TestHost.HEIGHT - 56 - 36;
     private static final float OUTSIDE_THE_BUTTONS_Y = 100;
+    // A tap's delayed updates come 0.75 s after it.
+    private static final long SETTLE_MILLIS = 3000;
+    private static final int CANCELLED_FINGER = 7;
 
     private JniHostTest() {}
 
@@ -46,6 +49,7 @@ public final class JniHostTest {
         beforeTheRenderer();
         start();
         paintUndoRedo();
+        renderOnlyWhenNeeded();
         pauseAndResume(host);
         regionCommands();
         otherCommands();
@@ -97,6 +101,28 @@ public final class JniHostTest {
         Check.codes("after redo", 1);
         Check.that(GenPuzzleActivity.nativeHasUndo(), "the move redone");
         Check.equal(0, GenPuzzleActivity.nativeGetErrorsCount(), "errors of one correct region");
+    }
+
+    /**
+     * A host that renders only when dirty: the board comes to rest and then needs no frame; a
+     * touch and a rotation each need one, after which the board rests again. A frame asked for
+     * is drawn all the same.
+     */
+    private static void renderOnlyWhenNeeded() throws InterruptedException {
+        Check.that(TestHost.renderWhileNeeded(SETTLE_MILLIS), "the board comes to rest");
+        Check.that(!EngineRenderer.nativeNeedsRender(), "a board at rest needs no frame");
+        TestHost.frames(1);
+        Check.that(!EngineRenderer.nativeNeedsRender(), "a frame drawn at rest changes nothing");
+        EngineRenderer.nativeTouchesBegin(CANCELLED_FINGER, TestHost.WIDTH / 2f, 10);
+        Check.that(EngineRenderer.nativeNeedsRender(), "a touch needs a frame");
+        EngineRenderer.nativeTouchesCancel(CANCELLED_FINGER, TestHost.WIDTH / 2f, 10);
+        Check.that(TestHost.renderWhileNeeded(SETTLE_MILLIS), "the board rests after the touch");
+        EngineRenderer.nativeRotate(TestHost.HEIGHT, TestHost.WIDTH);
+        Check.that(EngineRenderer.nativeNeedsRender(), "a rotated board needs a frame");
+        Check.that(TestHost.renderWhileNeeded(SETTLE_MILLIS), "the rotated board comes to rest");
+        EngineRenderer.nativeRotate(TestHost.WIDTH, TestHost.HEIGHT);
+        Check.that(TestHost.renderWhileNeeded(SETTLE_MILLIS), "the board rests, turned back");
+        Check.codes("while rendering only when needed");
     }
 
     /** The background writes the three files and stops the clock; the foreground restarts it. */

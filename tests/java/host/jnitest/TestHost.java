@@ -79,6 +79,22 @@ final class TestHost {
         }
     }
 
+    /**
+     * Frames only while the library says one is needed, at the device's pace; true once none is,
+     * false when one still is after the time given.
+     */
+    static boolean renderWhileNeeded(long milliseconds) throws InterruptedException {
+        long end = System.nanoTime() + milliseconds * 1_000_000;
+        while (EngineRenderer.nativeNeedsRender()) {
+            if (System.nanoTime() >= end) {
+                return false;
+            }
+            frames(1);
+            Thread.sleep(FRAME_MILLIS);
+        }
+        return true;
+    }
+
     /** One finger down and up at once at the window point, a frame after each. */
     static void tap(float x, float y) {
         EngineRenderer.nativeTouchesBegin(TAP_FINGER, x, y);

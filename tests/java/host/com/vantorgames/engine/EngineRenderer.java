@@ -13,6 +13,8 @@ public final class EngineRenderer {
 
     public static native void nativeRender();
 
+    public static native boolean nativeNeedsRender();
+
     public static native void nativeTouchesBegin(int id, float x, float y);
 
     public static native void nativeTouchesMove(int id, float x, float y);

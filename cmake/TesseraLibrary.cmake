@@ -1,0 +1,73 @@
+# The house plan in the build: one static library per folder, each seeing by its include path only
+# its own folder and those of the libraries it uses, directly or through others. A folder that
+# includes a header of a level it does not use does not compile.
+
+# Gives the target an include path that holds exactly the folders named and those of the
+# libraries used: links, under the build tree, to the source folders.
+function(tessera_include_view target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
+    set(folders ${arg_FOLDERS})
+    foreach(used ${arg_USES})
+        get_target_property(seen ${used} TESSERA_FOLDERS)
+        if(seen)
+            list(APPEND folders ${seen})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    set_property(TARGET ${target} PROPERTY TESSERA_FOLDERS ${folders})
+    set(view ${CMAKE_BINARY_DIR}/include-views/${target})
+    file(REMOVE_RECURSE ${view})
+    list(SORT folders)
+    foreach(folder ${folders})
+        # A folder holding another of the list gets links to its own files, so that its
+        # subfolders stay out unless named.
+        set(holds_another FALSE)
+        foreach(other ${folders})
+            string(FIND "${other}" "${folder}/" at)
+            if(at EQUAL 0)
+                set(holds_another TRUE)
+            endif()
+        endforeach()
+        if(holds_another)
+            file(MAKE_DIRECTORY ${view}/${folder})
+            file(GLOB files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*)
+            foreach(file ${files})
+                get_filename_component(file_name ${file} NAME)
+                file(CREATE_LINK ${file} ${view}/${folder}/${file_name} SYMBOLIC)
+            endforeach()
+        else()
+            get_filename_component(parent ${view}/${folder} DIRECTORY)
+            file(MAKE_DIRECTORY ${parent})
+            file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+        endif()
+    endforeach()
+    target_include_directories(${target} PRIVATE ${view})
+endfunction()
+
+# tessera_library(engine/core USES tessera_engine_base LINKS pugixml::pugixml) makes
+# tessera_engine_core from engine/core/*.cpp; EXCLUDE names files of the folder that belong to
+# another platform (a surface the tree does not build).
+# A folder of headers alone becomes an interface library.
+function(tessera_library folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LINKS;EXCLUDE")
+    string(REPLACE "/" "_" name "tessera_${folder}")
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(excluded ${arg_EXCLUDE})
+        list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${folder}/${excluded})
+    endforeach()
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${arg_USES} ${arg_LINKS})
+        set(folders ${folder})
+        foreach(used ${arg_USES})
+            get_target_property(seen ${used} TESSERA_FOLDERS)
+            list(APPEND folders ${seen})
+        endforeach()
+        list(REMOVE_DUPLICATES folders)
+        set_property(TARGET ${name} PROPERTY TESSERA_FOLDERS ${folders})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_LINKS})
+    tessera_include_view(${name} FOLDERS ${folder} USES ${arg_USES})
+endfunction()
