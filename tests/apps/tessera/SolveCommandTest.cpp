@@ -72,6 +72,12 @@ TEST_F(SolveCommandTest, APuzzleThatCannotBeUsedExitsWithOne) {
     EXPECT_TRUE(solve(dir.path(), 1).contains("error"));
     PuzzleSpec empty;
     empty.width = 0;
-    EXPECT_TRUE(solve(put(empty), 1)["error"].get<std::string>().find("no cells") !=
-                std::string::npos);
+    EXPECT_NE(solve(put(empty), 1)["error"].get<std::string>().find("cannot be played"),
+              std::string::npos);
+    // Larger than any board the model plays.
+    PuzzleSpec huge;
+    huge.width = 1001;
+    huge.height = 1000;
+    EXPECT_NE(solve(put(huge), 1)["error"].get<std::string>().find("no cells to solve"),
+              std::string::npos);
 }
