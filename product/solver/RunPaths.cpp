@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int kWordBits = 64;
+// More runs than any line holds: a stretch that can take no value leaves none reachable.
+constexpr int kUnreachable = -(1 << 24);
 
 uint8_t flagOf(int value) {
     return value ? SubsetSums::kCanBePainted : SubsetSums::kCanBeBlank;
@@ -14,8 +16,9 @@ uint8_t flagOf(int value) {
 
 }  // namespace
 
-uint8_t RunPaths::allowedValues(const LineSegment& segment, const std::vector<RegionState>& states,
-                                unsigned mask) const {
+inline uint8_t RunPaths::allowedValues(const LineSegment& segment,
+                                       const std::vector<RegionState>& states,
+                                       unsigned mask) const {
     if (segment.region == kNoRegion) {
         return SubsetSums::kCanBeBlank;
     }
@@ -29,7 +32,7 @@ uint8_t RunPaths::allowedValues(const LineSegment& segment, const std::vector<Re
     return SubsetSums::kCanBeBlank | SubsetSums::kCanBePainted;
 }
 
-unsigned RunPaths::nextMask(const LineSegment& segment, unsigned mask, int value) const {
+inline unsigned RunPaths::nextMask(const LineSegment& segment, unsigned mask, int value) const {
     if (segment.slot < 0) {
         return mask;
     }
@@ -40,7 +43,7 @@ unsigned RunPaths::nextMask(const LineSegment& segment, unsigned mask, int value
     return segment.opensSlot && value ? mask | bit : mask;
 }
 
-void RunPaths::shiftUpInto(uint64_t* target, const uint64_t* source, int by) const {
+inline void RunPaths::shiftUpInto(uint64_t* target, const uint64_t* source, int by) const {
     const size_t wordShift = static_cast<size_t>(by / kWordBits);
     const int bitShift = by % kWordBits;
     for (size_t word = words_; word-- > wordShift;) {
@@ -54,8 +57,8 @@ void RunPaths::shiftUpInto(uint64_t* target, const uint64_t* source, int by) con
     target[words_ - 1] &= topMask_;
 }
 
-bool RunPaths::pullBackInto(uint64_t* target, const uint64_t* source, int by,
-                            const uint64_t* reached) const {
+inline bool RunPaths::pullBackInto(uint64_t* target, const uint64_t* source, int by,
+                                   const uint64_t* reached) const {
     const size_t wordShift = static_cast<size_t>(by / kWordBits);
     const int bitShift = by % kWordBits;
     bool meets = false;
@@ -78,7 +81,7 @@ void RunPaths::clearStates(std::vector<uint64_t>& layer, size_t fromLive, size_t
     }
 }
 
-void RunPaths::markLive(uint32_t state) {
+inline void RunPaths::markLive(uint32_t state) {
     if (!reached_[state]) {
         reached_[state] = 1;
         liveStates_.push_back(state);
@@ -122,8 +125,53 @@ RunPaths::Outcome RunPaths::analyse(const SolverPuzzle::Line& line,
     return Outcome::Met;
 }
 
+void RunPaths::boundTheRest(const SolverPuzzle::Line& line,
+                            const std::vector<RegionState>& states) {
+    const size_t layers = line.segments.size();
+    moreCells_.assign(layers + 1, 0);
+    moreRuns_.assign(2 * (layers + 1), 0);
+    for (size_t layer = layers; layer-- > 0;) {
+        const LineSegment& segment = line.segments[layer];
+        const uint8_t allowed =
+            allowedValues(segment, states, ~0u) | allowedValues(segment, states, 0u);
+        const bool paintable = allowed & SubsetSums::kCanBePainted;
+        moreCells_[layer] = moreCells_[layer + 1] + (paintable ? segment.length : 0);
+        for (size_t last = 0; last < 2; ++last) {
+            int most = kUnreachable;
+            if (paintable) {
+                most = moreRuns_[2 * (layer + 1) + 1] + (last ? 0 : 1);
+            }
+            if (allowed & SubsetSums::kCanBeBlank) {
+                most = std::max(most, moreRuns_[2 * (layer + 1)]);
+            }
+            moreRuns_[2 * layer + last] = most;
+        }
+    }
+}
+
+bool RunPaths::canStillMeet(size_t layer, uint32_t state) const {
+    const int runs = static_cast<int>((state >> 1) & runMask_);
+    return runs + moreRuns_[2 * layer + (state & 1u)] >= runs_;
+}
+
+bool RunPaths::dropTooFew(uint64_t* counts, size_t layer) const {
+    const int least = count_ - moreCells_[layer];
+    bool any = false;
+    for (size_t word = 0; word < words_; ++word) {
+        const int first = static_cast<int>(word) * kWordBits;
+        if (least >= first + kWordBits) {
+            counts[word] = 0;
+        } else if (least > first) {
+            counts[word] &= ~((uint64_t{1} << (least - first)) - 1);
+        }
+        any = any || counts[word] != 0;
+    }
+    return any;
+}
+
 void RunPaths::runForward(const SolverPuzzle::Line& line, const std::vector<RegionState>& states) {
     const size_t layers = line.segments.size();
+    boundTheRest(line, states);
     forward_.assign((layers + 1) * layerWords_, 0);
     liveStates_.clear();
     liveStarts_.assign(1, 0);
@@ -138,11 +186,15 @@ void RunPaths::runForward(const SolverPuzzle::Line& line, const std::vector<Regi
         std::fill(reached_.begin(), reached_.end(), 0);
         for (size_t live = from; live < to; ++live) {
             const uint32_t state = liveStates_[live];
-            const uint64_t* counts = forwardCounts(layer, state);
+            uint64_t* counts = forwardCounts(layer, state);
+            if (!dropTooFew(counts, layer)) {
+                continue;
+            }
             const uint8_t allowed = allowedValues(segment, states, state >> maskShift_);
             for (int value = 0; value < 2; ++value) {
                 const uint32_t next = successor(segment, state, value);
-                if (!(allowed & flagOf(value)) || next == kNoState) {
+                if (!(allowed & flagOf(value)) || next == kNoState ||
+                    !canStillMeet(layer + 1, next)) {
                     continue;
                 }
                 markLive(next);

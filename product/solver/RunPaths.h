@@ -50,6 +50,12 @@ private:
     }
     void markLive(uint32_t state);
     void clearStates(std::vector<uint64_t>& layer, size_t fromLive, size_t toLive) const;
+    // How many cells and runs the stretches from each layer on can still add at most, so that
+    // paths that cannot reach the clue are dropped on the way forwards.
+    void boundTheRest(const SolverPuzzle::Line& line, const std::vector<RegionState>& states);
+    bool canStillMeet(size_t layer, uint32_t state) const;
+    // Clears the counts too low to reach the clue's; whether any is left.
+    bool dropTooFew(uint64_t* counts, size_t layer) const;
     void runForward(const SolverPuzzle::Line& line, const std::vector<RegionState>& states);
     // Whether the clue is met; then the values each stretch can take on a path that meets it.
     bool runBackward(const SolverPuzzle::Line& line, const std::vector<RegionState>& states,
@@ -77,4 +83,8 @@ private:
     std::vector<uint64_t> later_;
     std::vector<uint64_t> current_;
     std::vector<uint8_t> segmentValues_;
+    // Per layer: the cells still paintable, and the most runs still to come after a blank or a
+    // painted stretch (two entries).
+    std::vector<int> moreCells_;
+    std::vector<int> moreRuns_;
 };
