@@ -45,16 +45,17 @@ function(tessera_include_view target)
 endfunction()
 
 # tessera_library(engine/core USES tessera_engine_base LINKS pugixml::pugixml) makes
-# tessera_engine_core from engine/core/*.cpp; EXCLUDE names files of the folder that belong to
-# another platform (a surface the tree does not build).
-# A folder of headers alone becomes an interface library.
+# tessera_engine_core from engine/core/*.cpp. Files named after EXCLUDE are a platform's variants:
+# the caller adds the one its build is for. A folder of headers alone becomes an interface
+# library. Installed (Tessera::engine_core), a library gives its users the installed headers.
 function(tessera_library folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LINKS;EXCLUDE")
     string(REPLACE "/" "_" name "tessera_${folder}")
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    foreach(excluded ${arg_EXCLUDE})
-        list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${folder}/${excluded})
+    foreach(variant ${arg_EXCLUDE})
+        list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${folder}/${variant})
     endforeach()
+    string(REPLACE "tessera_" "" export_name ${name})
     if(NOT sources)
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${arg_USES} ${arg_LINKS})
@@ -65,9 +66,16 @@ function(tessera_library folder)
         endforeach()
         list(REMOVE_DUPLICATES folders)
         set_property(TARGET ${name} PROPERTY TESSERA_FOLDERS ${folders})
-        return()
+    else()
+        add_library(${name} STATIC ${sources})
+        target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_LINKS})
+        tessera_include_view(${name} FOLDERS ${folder} USES ${arg_USES})
     endif()
-    add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_LINKS})
-    tessera_include_view(${name} FOLDERS ${folder} USES ${arg_USES})
+    set_target_properties(${name} PROPERTIES EXPORT_NAME ${export_name})
+    target_include_directories(${name} INTERFACE
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/tessera>)
+    # The levels go into the installed package; the hosts and the tests' helpers do not.
+    if(folder MATCHES "^(engine|generic|product)/")
+        set_property(GLOBAL APPEND PROPERTY TESSERA_LIBRARIES ${name})
+    endif()
 endfunction()

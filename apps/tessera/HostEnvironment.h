@@ -1,5 +1,10 @@
 // What the `tessera` command sets up to act as the host: the writable directory, the desktop host
 // with its options and event listener, a clock, and the product factory. Undone when it goes.
+//
+// The writable directory holds the settings and the family's folder ("tessera"), which holds the
+// puzzles' folders. Without one named (--data), the family's folder is $XDG_DATA_HOME/tessera
+// (or ~/.local/share/tessera) and holds the settings as well; a folder made by the earlier default,
+// which was the writable directory itself ($XDG_DATA_HOME/tessera/tessera/...), is still used.
 #pragma once
 
 #include <memory>
@@ -10,6 +15,7 @@
 
 class HostEnvironment {
 public:
+    // An empty dataDir: the default folders.
     HostEnvironment(const std::string& dataDir, DesktopHostOptions options,
                     DesktopHostServices::EventListener listener);
     ~HostEnvironment();
@@ -22,10 +28,14 @@ public:
     engine::VirtualClock* getVirtualClock() const { return clock_.get(); }
     DesktopHostServices& host() { return *host_; }
 
-    // $XDG_DATA_HOME/tessera, or ~/.local/share/tessera.
-    static std::string defaultDataDir();
-
 private:
+    struct DataFolders {
+        std::string writable;
+        // "": the writable directory.
+        std::string settings;
+    };
+    static DataFolders defaultDataFolders();
+
     DesktopHostServices* host_;
     std::unique_ptr<engine::VirtualClock> clock_;
 };

@@ -193,7 +193,6 @@ void ModelCommand::add(CLI::App& app, int& exitStatus) {
     CLI::App* command = app.add_subcommand(
         "model", "Drive the loaded puzzle and its board model with a script (no GL, no view)");
     auto options = std::make_shared<ModelOptions>();
-    options->dataDir = HostEnvironment::defaultDataDir();
     command->add_option("--data", options->dataDir, "the writable directory");
     command->add_option("--script", options->scriptPath, "the script to run")->required();
     command->add_option("PUZZLE", options->puzzlePath, "a caf.xml file or a folder holding one")

@@ -1,6 +1,8 @@
 #include "apps/tessera/Session.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/FileStore.h"
 #include "engine/stage/Stage.h"
@@ -19,7 +21,14 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kAssetsFolder = TESSERA_ASSETS_DIR;
+constexpr const char* kAssetsFromProgram = TESSERA_ASSETS_FROM_PROGRAM;
+
+// Where the package puts the assets beside this program.
+std::string assetsFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (program.parent_path() / kAssetsFromProgram).lexically_normal().string();
+}
 
 }  // namespace
 
@@ -32,7 +41,7 @@ Session::Session(const SessionOptions& options, EventListener listener)
     host.height = options.height;
     environment_ = std::make_unique<HostEnvironment>(
         options.dataDir, host, [this](const HostEvent& event) { onHostEvent(event); });
-    engine::FileStore::getInstance().addSearchPath(kAssetsFolder);
+    engine::FileStore::getInstance().addSearchPath(assetsFolder());
     TesseraApp::installFactory();
 }
 

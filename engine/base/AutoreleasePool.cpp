@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefObject.h"
 
 namespace engine {
@@ -9,8 +10,8 @@ namespace engine {
 namespace {
 
 std::vector<AutoreleasePool*>& poolStack() {
-    static std::vector<AutoreleasePool*> stack;
-    return stack;
+    static NeverDestroyed<std::vector<AutoreleasePool*>> stack;
+    return *stack;
 }
 
 }  // namespace
@@ -48,8 +49,7 @@ AutoreleasePool& AutoreleasePool::current() {
     auto& stack = poolStack();
     if (stack.empty()) {
         // The base pool lives for the whole process; it is never popped.
-        static AutoreleasePool* basePool = new AutoreleasePool();
-        (void)basePool;
+        static NeverDestroyed<AutoreleasePool> basePool;
     }
     return *stack.back();
 }

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
 
 ActionManager& ActionManager::shared() {
-    static ActionManager manager;
-    return manager;
+    static NeverDestroyed<ActionManager> manager;
+    return *manager;
 }
 
 ActionManager::ActionManager() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Action.h"
 
@@ -35,6 +36,7 @@ public:
     void update(float dt);
 
 private:
+    friend class NeverDestroyed<ActionManager>;
     ActionManager();
 
     struct Entry {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ constexpr int kNameAttempts = 100;
 constexpr mode_t kFileMode = 0644;
 
 std::optional<AtomicFileWriter::Fault>& injectedFault() {
-    static std::optional<AtomicFileWriter::Fault> fault;
-    return fault;
+    static NeverDestroyed<std::optional<AtomicFileWriter::Fault>> fault;
+    return *fault;
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {

@@ -4,13 +4,15 @@
 
 #include <cmath>
 
+#include "engine/base/NeverDestroyed.h"
+
 namespace engine {
 
 namespace {
 
 const RealClock& realClock() {
-    static RealClock clock;
-    return clock;
+    static NeverDestroyed<RealClock> clock;
+    return *clock;
 }
 
 const Clock*& installedClock() {

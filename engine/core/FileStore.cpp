@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/AtomicFileWriter.h"
 #include "engine/core/ConfinedFolder.h"
 #include "engine/core/Log.h"
@@ -43,8 +44,8 @@ public:
 }  // namespace
 
 FileStore& FileStore::getInstance() {
-    static FileStore store;
-    return store;
+    static NeverDestroyed<FileStore> store;
+    return *store;
 }
 
 FileStore::FileStore() {
@@ -111,6 +112,16 @@ std::string FileStore::fullPathForFilename(const std::string& name) const {
         }
     }
     return "";
+}
+
+std::optional<std::string> FileStore::getAssetData(const std::string& name) const {
+    if (assetReader_) {
+        if (std::optional<std::string> bytes = assetReader_(name)) {
+            return bytes;
+        }
+    }
+    const std::string path = fullPathForFilename(name);
+    return path.empty() ? std::nullopt : getStringFromFile(path);
 }
 
 std::string FileStore::trustedRootFor(const std::string& path) const {

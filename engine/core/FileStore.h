@@ -13,6 +13,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/base/NeverDestroyed.h"
+
 namespace engine {
 
 class FileStore {
@@ -43,6 +45,12 @@ public:
     // An absolute path that exists is returned as it is; otherwise the first search path that
     // holds the name; "" when none does.
     std::string fullPathForFilename(const std::string& name) const;
+    // A host that keeps the assets itself (in an application package) reads them: its reader is
+    // asked first, the search paths after it. Empty: the reader has no such asset.
+    using AssetReader = std::function<std::optional<std::string>(const std::string& name)>;
+    void setAssetReader(AssetReader reader) { assetReader_ = std::move(reader); }
+    // The asset's bytes; empty when neither the reader nor a search path has it.
+    std::optional<std::string> getAssetData(const std::string& name) const;
 
     // False, with the reason logged, when the file cannot be written.
     bool writeFile(const std::string& path, std::string_view bytes) const;
@@ -65,6 +73,7 @@ public:
     void removeStaleTemporaries(const std::string& folder) const;
 
 private:
+    friend class NeverDestroyed<FileStore>;
     FileStore();
 
     // The folder trusted as it is for the path: the writable directory for what lies inside it,
@@ -74,6 +83,7 @@ private:
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
     ReadHook readHook_;
+    AssetReader assetReader_;
 };
 
 }  // namespace engine

@@ -1,22 +1,19 @@
 #include "engine/core/Log.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <utility>
 
 #include "engine/base/FormatString.h"
+#include "engine/base/NeverDestroyed.h"
+#include "engine/core/PlatformLogSink.h"
 
 namespace engine {
 
 namespace {
 
-void writeToStderr(LogPriority priority, const std::string& tag, const std::string& message) {
-    std::fprintf(stderr, "%c/%s: %s\n", logPriorityLetter(priority), tag.c_str(), message.c_str());
-}
-
 LogSink& currentSink() {
-    static LogSink sink = writeToStderr;
-    return sink;
+    static NeverDestroyed<LogSink> sink(PlatformLogSink::write);
+    return *sink;
 }
 
 }  // namespace
@@ -49,7 +46,7 @@ void log(LogPriority priority, const char* tag, const char* format, ...) {
 
 LogSink setLogSink(LogSink sink) {
     LogSink previous = std::move(currentSink());
-    currentSink() = sink ? std::move(sink) : LogSink(writeToStderr);
+    currentSink() = sink ? std::move(sink) : LogSink(PlatformLogSink::write);
     return previous;
 }
 

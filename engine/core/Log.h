@@ -1,5 +1,5 @@
-// The log, with Android's priorities. Lines go to a replaceable sink; the default one writes
-// "E/tag: message" to stderr, as logcat shows them.
+// The log, with Android's priorities. Lines go to a replaceable sink; the default one is the
+// platform's log (PlatformLogSink): stderr in logcat's form on the desktop, the Android log there.
 #pragma once
 
 #include <functional>

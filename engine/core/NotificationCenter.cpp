@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/NeverDestroyed.h"
+
 namespace engine {
 
 NotificationCenter& NotificationCenter::shared() {
-    static NotificationCenter center;
-    return center;
+    static NeverDestroyed<NotificationCenter> center;
+    return *center;
 }
 
 void NotificationCenter::addObserver(const void* target, std::string_view name, Handler handler) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefObject.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ public:
     size_t getObserverCount(std::string_view name) const;
 
 private:
+    friend class NeverDestroyed<NotificationCenter>;
     NotificationCenter() = default;
 
     struct Observer {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/Clock.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ std::vector<typename List::value_type> snapshot(const List& list) {
 }  // namespace
 
 Scheduler& Scheduler::shared() {
-    static Scheduler scheduler;
-    return scheduler;
+    static NeverDestroyed<Scheduler> scheduler;
+    return *scheduler;
 }
 
 void Scheduler::schedule(const void* target, const std::string& key, Callback callback,

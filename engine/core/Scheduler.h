@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/NeverDestroyed.h"
+
 namespace engine {
 
 class Scheduler {
@@ -76,6 +78,7 @@ public:
     }
 
 private:
+    friend class NeverDestroyed<Scheduler>;
     Scheduler() = default;
 
     struct Timer {

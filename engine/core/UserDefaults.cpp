@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/base/FormatString.h"
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
 
@@ -19,12 +20,13 @@ constexpr const char* kLogTag = "UserDefaults";
 }  // namespace
 
 UserDefaults& UserDefaults::shared() {
-    static UserDefaults defaults;
-    return defaults;
+    static NeverDestroyed<UserDefaults> defaults;
+    return *defaults;
 }
 
 void UserDefaults::loadIfNeeded() {
-    const std::string path = FileStore::getInstance().getWritablePath() + kFileName;
+    const std::string path =
+        (folder_.empty() ? FileStore::getInstance().getWritablePath() : folder_ + "/") + kFileName;
     if (path == path_) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/GlState.h"
 #include "engine/render/RenderConstants.h"
@@ -27,8 +28,8 @@ struct PrimitiveProgram {
 };
 
 PrimitiveProgram& primitives() {
-    static PrimitiveProgram state;
-    return state;
+    static NeverDestroyed<PrimitiveProgram> state;
+    return *state;
 }
 
 void drawArrays(GLenum mode, const Point* points, unsigned count, const Color4F& color) {

@@ -2,6 +2,7 @@
 
 #include FT_STROKER_H
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
 
@@ -15,8 +16,8 @@ constexpr size_t kMaxCachedGlyphs = 4096;
 }  // namespace
 
 FontLibrary& FontLibrary::shared() {
-    static FontLibrary library;
-    return library;
+    static NeverDestroyed<FontLibrary> library;
+    return *library;
 }
 
 FontLibrary::FontLibrary() {
@@ -53,9 +54,17 @@ FT_Face FontLibrary::openFace(const std::string& fontName) {
     if (!library_) {
         return nullptr;
     }
-    const std::string path = FileStore::getInstance().fullPathForFilename(fontName);
+    std::optional<std::string> data = FileStore::getInstance().getAssetData(fontName);
     FT_Face face = nullptr;
-    if (path.empty() || FT_New_Face(library_, path.c_str(), 0, &face) != 0) {
+    if (data) {
+        const std::string& kept = fontData_[fontName] = std::move(*data);
+        if (FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(kept.data()),
+                               static_cast<FT_Long>(kept.size()), 0, &face) != 0) {
+            fontData_.erase(fontName);
+            face = nullptr;
+        }
+    }
+    if (!face) {
         log(LogPriority::Error, "engine", "cannot open font %s", fontName.c_str());
         return nullptr;
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <tuple>
 
+#include "engine/base/NeverDestroyed.h"
+
 namespace engine {
 
 class FontLibrary {
@@ -47,6 +49,7 @@ private:
         }
     };
 
+    friend class NeverDestroyed<FontLibrary>;
     FontLibrary();
     FT_Face openFace(const std::string& fontName);
     static GlyphKey keyOf(FT_Face face, FT_UInt index, FT_Fixed strokeRadius);
@@ -55,6 +58,8 @@ private:
 
     FT_Library library_ = nullptr;
     std::map<std::string, FT_Face> faces_;
+    // The bytes each face reads from, kept as long as the face.
+    std::map<std::string, std::string> fontData_;
     std::map<GlyphKey, FT_Pos> advances_;
     // Bitmap glyphs, owned; null for glyphs that cannot be drawn.
     std::map<GlyphKey, FT_Glyph> bitmaps_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/render/RenderConstants.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ PixelBox PixelBox::intersection(const PixelBox& other) const {
 }
 
 GlState& GlState::shared() {
-    static GlState state;
-    return state;
+    static NeverDestroyed<GlState> state;
+    return *state;
 }
 
 void GlState::invalidate() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Color4F.h"
+#include "engine/base/NeverDestroyed.h"
 #include "engine/render/BlendFunc.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ public:
     void clear(const Color4F& color);
 
 private:
+    friend class NeverDestroyed<GlState>;
     GlState() = default;
     void applyBlend(const BlendFunc& blend) const;
     void applyScissor() const;

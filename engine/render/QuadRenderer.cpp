@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/render/GlState.h"
 #include "engine/render/RenderConstants.h"
 #include "engine/render/RenderState.h"
@@ -22,8 +23,8 @@ const void* bufferOffset(size_t offset) {
 }  // namespace
 
 QuadRenderer& QuadRenderer::shared() {
-    static QuadRenderer renderer;
-    return renderer;
+    static NeverDestroyed<QuadRenderer> renderer;
+    return *renderer;
 }
 
 void QuadRenderer::addQuad(const SpriteQuad& quad) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/SpriteQuad.h"
 #include "engine/render/StreamBuffer.h"
@@ -22,6 +23,7 @@ public:
     void flush(const Texture* texture, const BlendFunc& blend);
 
 private:
+    friend class NeverDestroyed<QuadRenderer>;
     QuadRenderer() = default;
 
     std::vector<SpriteVertex> vertices_;

@@ -1,13 +1,14 @@
 #include "engine/render/RenderState.h"
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlState.h"
 
 namespace engine {
 
 RenderState& RenderState::shared() {
-    static RenderState state;
-    return state;
+    static NeverDestroyed<RenderState> state;
+    return *state;
 }
 
 RenderState::RenderState() : stack_{Matrix4::identity()} {}

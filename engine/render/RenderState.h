@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/AffineTransform.h"
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/render/Matrix4.h"
@@ -55,6 +56,7 @@ public:
     void resetDrawCallCount() { drawCalls_ = 0; }
 
 private:
+    friend class NeverDestroyed<RenderState>;
     RenderState();
     void matrixChanged() { ++matrixVersion_; }
 

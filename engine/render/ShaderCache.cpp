@@ -1,5 +1,6 @@
 #include "engine/render/ShaderCache.h"
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/render/RenderConstants.h"
 
 namespace engine {
@@ -51,8 +52,8 @@ void main() {
 }  // namespace
 
 ShaderCache& ShaderCache::shared() {
-    static ShaderCache cache;
-    return cache;
+    static NeverDestroyed<ShaderCache> cache;
+    return *cache;
 }
 
 ShaderProgram* ShaderCache::getProgram(std::string_view name) {

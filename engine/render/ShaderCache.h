@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/ShaderProgram.h"
 
@@ -24,6 +25,7 @@ public:
     void reloadDefaultShaders();
 
 private:
+    friend class NeverDestroyed<ShaderCache>;
     ShaderCache() = default;
     bool loadDefaultShader(const char* name, const char* vertex, const char* fragment);
 

@@ -1,8 +1,10 @@
 #include "engine/render/Texture.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlState.h"
 #include "engine/render/RenderState.h"
@@ -16,9 +18,9 @@ Texture* Texture::createWithImage(Image* image) {
     return texture->initWithImage(image) ? texture : nullptr;
 }
 
-Texture* Texture::createWithPngFile(const std::string& path) {
+Texture* Texture::createWithPngAsset(const std::string& name) {
     Texture* texture = createObject<Texture>();
-    return texture->initWithPngFile(path) ? texture : nullptr;
+    return texture->initWithPngAsset(name) ? texture : nullptr;
 }
 
 Texture* Texture::createWithText(std::string_view text, const FontSpec& font) {
@@ -52,13 +54,18 @@ bool Texture::initWithImage(const Image* image) {
     return upload(image, false);
 }
 
-bool Texture::initWithPngFile(const std::string& path) {
-    RefPtr<Image> image(Image::createWithPngFile(path));
+bool Texture::initWithPngAsset(const std::string& name) {
+    const std::optional<std::string> bytes = FileStore::getInstance().getAssetData(name);
+    if (!bytes) {
+        log(LogPriority::Error, "engine", "image %s not found", name.c_str());
+        return false;
+    }
+    RefPtr<Image> image(Image::createWithPngData(*bytes));
     if (!image || !upload(image.get(), false)) {
         return false;
     }
-    source_ = Source::PngFile;
-    sourcePath_ = path;
+    source_ = Source::PngAsset;
+    sourceAsset_ = name;
     return true;
 }
 
@@ -153,8 +160,8 @@ void Texture::reload(const Image* registered) {
 
 bool Texture::reloadFromSource() {
     switch (source_) {
-        case Source::PngFile:
-            return initWithPngFile(sourcePath_);
+        case Source::PngAsset:
+            return initWithPngAsset(sourceAsset_);
         case Source::Text:
             return initWithText(sourceText_, sourceFont_);
         case Source::None:

@@ -19,7 +19,8 @@ class Texture : public RefObject {
 public:
     // Null (and logged) when the image is missing or larger than the driver allows.
     static Texture* createWithImage(Image* image);
-    static Texture* createWithPngFile(const std::string& path);
+    // A PNG asset by name (FileStore::getAssetData).
+    static Texture* createWithPngAsset(const std::string& name);
     static Texture* createWithText(std::string_view text, const FontSpec& font);
     // Transparent pixels, for rendering into.
     static Texture* createEmpty(int pixelsWide, int pixelsHigh);
@@ -29,7 +30,7 @@ public:
 
     bool init() { return true; }
     bool initWithImage(const Image* image);
-    bool initWithPngFile(const std::string& path);
+    bool initWithPngAsset(const std::string& name);
     bool initWithText(std::string_view text, const FontSpec& font);
     bool initEmpty(int pixelsWide, int pixelsHigh);
 
@@ -55,7 +56,7 @@ public:
     void reload(const Image* registered);
 
 private:
-    enum class Source { None, PngFile, Text };
+    enum class Source { None, PngAsset, Text };
 
     bool upload(const Image* image, bool flip);
     bool allocate(int pixelsWide, int pixelsHigh, const uint8_t* pixels);
@@ -71,7 +72,7 @@ private:
     bool antiAliased_ = true;
     bool rowsBottomUp_ = false;
     Source source_ = Source::None;
-    std::string sourcePath_;
+    std::string sourceAsset_;
     std::string sourceText_;
     FontSpec sourceFont_;
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture.h"
 
@@ -13,12 +14,13 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    // The asset is looked up through the file store's search paths; null (and logged) when it
+    // The asset is read through the file store (FileStore::getAssetData); null (and logged) when it
     // cannot be found or decoded.
     Texture* addImage(const std::string& name);
     void removeAllTextures();
 
 private:
+    friend class NeverDestroyed<TextureCache>;
     TextureCache() = default;
 
     std::map<std::string, RefPtr<Texture>> textures_;

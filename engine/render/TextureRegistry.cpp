@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 TextureRegistry& TextureRegistry::shared() {
-    static TextureRegistry registry;
-    return registry;
+    static NeverDestroyed<TextureRegistry> registry;
+    return *registry;
 }
 
 void TextureRegistry::track(Texture* texture) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
 
@@ -30,6 +31,7 @@ public:
     void reloadAll();
 
 private:
+    friend class NeverDestroyed<TextureRegistry>;
     TextureRegistry() = default;
 
     std::unordered_set<Texture*> textures_;

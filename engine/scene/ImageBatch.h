@@ -27,6 +27,7 @@ public:
     // An image asset by name; null (and logged) when it cannot be loaded.
     static ImageBatch* create(const std::string& imageName, size_t capacity);
 
+    using SceneNode::init;
     bool init(Texture* texture, size_t capacity);
 
     Texture* getTexture() const { return texture_.get(); }

@@ -22,6 +22,7 @@ public:
         return create(normalImage, pressedImage, bindTarget(target, method));
     }
 
+    using MenuItem::init;
     bool init(SceneNode* normalImage, SceneNode* pressedImage, Callback callback);
 
     SceneNode* getNormalImage() const { return normalImage_.get(); }

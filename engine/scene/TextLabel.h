@@ -18,6 +18,7 @@ public:
                              VerticalTextAlignment verticalAlignment);
     static TextLabel* create(std::string_view text, const FontSpec& font);
 
+    using ImageNode::init;
     bool init(std::string_view text, const FontSpec& font);
 
     const std::string& getString() const { return text_; }

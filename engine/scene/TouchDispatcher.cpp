@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/NeverDestroyed.h"
+
 namespace engine {
 
 namespace {
@@ -33,8 +35,8 @@ bool stillListening(const TouchLayer* layer) {
 }  // namespace
 
 TouchDispatcher& TouchDispatcher::shared() {
-    static TouchDispatcher dispatcher;
-    return dispatcher;
+    static NeverDestroyed<TouchDispatcher> dispatcher;
+    return *dispatcher;
 }
 
 std::vector<TouchLayer*> TouchDispatcher::findTargets(SceneNode* root) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/TouchLayer.h"
 
@@ -28,6 +29,7 @@ public:
     static std::vector<TouchLayer*> findTargets(SceneNode* root);
 
 private:
+    friend class NeverDestroyed<TouchDispatcher>;
     TouchDispatcher() = default;
     enum class Phase { Moved, Ended, Cancelled };
     void deliver(Touch* touch, Phase phase);

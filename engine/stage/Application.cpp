@@ -1,8 +1,6 @@
 #include "engine/stage/Application.h"
 
-#include <cctype>
-#include <cstdlib>
-
+#include "engine/core/Locale.h"
 #include "engine/stage/Stage.h"
 
 namespace engine {
@@ -32,13 +30,7 @@ void Application::setAnimationInterval(double seconds) {
 }
 
 std::string Application::getCurrentLanguage() {
-    // LANG looks like "de_CH.UTF-8"; "C" and "POSIX" name no language.
-    const char* lang = std::getenv("LANG");
-    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-    if (!lang || !letter(lang[0]) || !letter(lang[1]) || letter(lang[2])) {
-        return "en";
-    }
-    return {static_cast<char>(std::tolower(lang[0])), static_cast<char>(std::tolower(lang[1]))};
+    return Locale::getEnvironmentLanguage();
 }
 
 TargetPlatform Application::getTargetPlatform() {

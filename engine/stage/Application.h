@@ -25,7 +25,7 @@ public:
 
     // The stage's frame interval, in seconds.
     virtual void setAnimationInterval(double seconds);
-    // The language of the environment as a two-letter code ("en" when none is set).
+    // The language as a two-letter code: here the environment's (Locale), "en" when none is set.
     virtual std::string getCurrentLanguage();
     virtual TargetPlatform getTargetPlatform();
 

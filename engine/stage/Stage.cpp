@@ -6,6 +6,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Color4F.h"
 #include "engine/base/FormatString.h"
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -48,10 +49,7 @@ Size viewportScale(const Size& frame, const Size& design, ResolutionPolicy polic
 }  // namespace
 
 Stage& Stage::getInstance() {
-    // Never destroyed: at process exit its screens would go after the scheduler and the other
-    // singletons their nodes leave, which may be gone by then (a host that exits without ending
-    // the application first).
-    static Stage* stage = new Stage();
+    static NeverDestroyed<Stage> stage;
     return *stage;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Screen.h"
@@ -88,6 +89,7 @@ public:
     size_t getActiveTouchCount() const { return touches_.size(); }
 
 private:
+    friend class NeverDestroyed<Stage>;
     Stage() = default;
     void popToScreenStackLevel(size_t level);
     void switchScreen();

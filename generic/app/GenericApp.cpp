@@ -1,5 +1,6 @@
 #include "generic/app/GenericApp.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/stage/GlSurface.h"
 #include "engine/stage/Stage.h"
@@ -9,6 +10,7 @@
 #include "generic/model/Notifications.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
 #include "generic/puzzle/FamilyColors.h"
+#include "generic/puzzle/HostServices.h"
 #include "generic/puzzle/VTAppUtils.h"
 #include "generic/puzzle/VTDirector.h"
 #include "generic/puzzle/VTGenPuzzle.h"
@@ -47,6 +49,9 @@ bool GenericApp::applicationDidFinishLaunching() {
     stage.setDisplayStats(false);
     stage.setAnimationInterval(kAnimationInterval);
     isForeground_ = true;
+    engine::log(engine::LogPriority::Info, VTAppUtils::getLogTag(),
+                "launched: %g x %g points, language %s", frame.width, frame.height,
+                getCurrentLanguage().c_str());
     return true;
 }
 
@@ -65,6 +70,16 @@ void GenericApp::applicationWillEnterForeground() {
         puzzle->setPlayTimePaused(puzzle->getBoard()->getIsSolved());
     }
     isForeground_ = true;
+}
+
+std::string GenericApp::getCurrentLanguage() {
+    std::optional<std::string> language = HostServices::get().getCurrentLanguage();
+    if (!language) {
+        HostServices::logMissingMethod(host_interface::kGetCurrentLanguage,
+                                       VTAppUtils::getLogTag());
+    }
+    // A locale without a language (the root locale) answers "".
+    return language && !language->empty() ? *language : Application::getCurrentLanguage();
 }
 
 void GenericApp::loadPuzzle(std::string puzzleId, std::string volumeId, int puzzleIndex,

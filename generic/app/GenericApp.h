@@ -19,6 +19,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // The host's language; the environment's when the host has no such method (logged).
+    std::string getCurrentLanguage() override;
 
     virtual engine::Screen* getGuiBoardScene() const { return guiBoardScene_.get(); }
     virtual bool getIsForeground() const { return isForeground_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/BoolObject.h"
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/stage/Stage.h"
@@ -15,8 +16,8 @@
 using engine::NotificationCenter;
 using engine::Stage;
 
-std::string HostBridge::hostPuzzleId_;
-std::string HostBridge::hostVolumeId_;
+engine::NeverDestroyed<std::string> HostBridge::hostPuzzleId_;
+engine::NeverDestroyed<std::string> HostBridge::hostVolumeId_;
 int HostBridge::hostPuzzleIndex_ = -1;
 int HostBridge::hostVolumeSize_ = -1;
 int HostBridge::maxBottomInset_ = 0;
@@ -24,8 +25,8 @@ int HostBridge::maxBottomInset_ = 0;
 namespace {
 
 engine::RefPtr<VTChangeNotifier>& changeNotifier() {
-    static engine::RefPtr<VTChangeNotifier> notifier;
-    return notifier;
+    static engine::NeverDestroyed<engine::RefPtr<VTChangeNotifier>> notifier;
+    return *notifier;
 }
 
 void post(const char* name) {
@@ -41,7 +42,7 @@ VTGenModelBoard* matchedBoard() {
 
 bool HostBridge::isPuzzleMatch() {
     VTGenPuzzle* puzzle = VTGenPuzzle::mainPuzzle();
-    return puzzle && puzzle->getPuzzleId()->getString() == hostPuzzleId_;
+    return puzzle && puzzle->getPuzzleId()->getString() == *hostPuzzleId_;
 }
 
 VTGenGuiBoard* HostBridge::boardOf(const engine::SceneNode* scene) {
@@ -63,8 +64,8 @@ VTGenGuiBoard* HostBridge::guiBoardSceneBoard() {
 
 void HostBridge::nativeSetPuzzleParams(const std::string& puzzleId, const std::string& volumeId,
                                        int puzzleIndex, int volumeSize) {
-    hostPuzzleId_ = puzzleId;
-    hostVolumeId_ = volumeId;
+    *hostPuzzleId_ = puzzleId;
+    *hostVolumeId_ = volumeId;
     hostPuzzleIndex_ = puzzleIndex;
     hostVolumeSize_ = volumeSize;
     GenericApp* app = GenericApp::shared();
@@ -76,7 +77,7 @@ void HostBridge::nativeSetPuzzleParams(const std::string& puzzleId, const std::s
     }
     post(NOTIFY_SYSTEM_PUZZLE_CLOSING);
     Stage::getInstance().popToRootScreen();
-    app->loadPuzzle(hostPuzzleId_, hostVolumeId_, hostPuzzleIndex_, hostVolumeSize_);
+    app->loadPuzzle(*hostPuzzleId_, *hostVolumeId_, hostPuzzleIndex_, hostVolumeSize_);
     if (VTChangeNotifier* notifier = getChangeNotifier()) {
         notifier->onPuzzleChanged(nullptr);
     }
@@ -209,8 +210,8 @@ void HostBridge::notifyUserPuzzleChange() {
 }
 
 void HostBridge::reset() {
-    hostPuzzleId_.clear();
-    hostVolumeId_.clear();
+    hostPuzzleId_->clear();
+    hostVolumeId_->clear();
     hostPuzzleIndex_ = -1;
     hostVolumeSize_ = -1;
     maxBottomInset_ = 0;

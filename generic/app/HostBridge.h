@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/scene/SceneNode.h"
 
 class VTChangeNotifier;
@@ -40,8 +41,8 @@ public:
     static bool isRuntimeArch64() { return true; }
 
     // The host's values, as last set.
-    static std::string getPuzzleId() { return hostPuzzleId_; }
-    static const std::string& getVolumeId() { return hostVolumeId_; }
+    static std::string getPuzzleId() { return *hostPuzzleId_; }
+    static const std::string& getVolumeId() { return *hostVolumeId_; }
     static int getPuzzleIndex() { return hostPuzzleIndex_; }
     static int getVolumeSize() { return hostVolumeSize_; }
     static int getMaxBottomInset() { return maxBottomInset_; }
@@ -63,8 +64,9 @@ public:
     static void reset();
 
 private:
-    static std::string hostPuzzleId_;
-    static std::string hostVolumeId_;
+    // Never destroyed, as every process-wide object: a host may exit at any moment.
+    static engine::NeverDestroyed<std::string> hostPuzzleId_;
+    static engine::NeverDestroyed<std::string> hostVolumeId_;
     static int hostPuzzleIndex_;
     static int hostVolumeSize_;
     static int maxBottomInset_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Screen.h"
@@ -25,13 +26,13 @@ namespace {
 constexpr const char* kEngineComeToForeground = "event_come_to_foreground";
 
 std::unique_ptr<engine::Application>& application() {
-    static std::unique_ptr<engine::Application> app;
-    return app;
+    static engine::NeverDestroyed<std::unique_ptr<engine::Application>> app;
+    return *app;
 }
 
 ApplicationFactory& applicationFactory() {
-    static ApplicationFactory factory;
-    return factory;
+    static engine::NeverDestroyed<ApplicationFactory> factory;
+    return *factory;
 }
 
 void startApplication(const Size& frame) {

@@ -1,5 +1,7 @@
 #include "generic/model/LoadedPuzzleContext.h"
 
+#include "engine/base/NeverDestroyed.h"
+
 namespace {
 
 class NoPuzzleContext : public LoadedPuzzleContext {
@@ -13,9 +15,8 @@ public:
 };
 
 const LoadedPuzzleContext& noPuzzle() {
-    // It holds nothing, so its destruction at exit leaves nothing behind to reach.
-    static const NoPuzzleContext context;
-    return context;
+    static engine::NeverDestroyed<const NoPuzzleContext> context;
+    return *context;
 }
 
 const LoadedPuzzleContext*& installed() {

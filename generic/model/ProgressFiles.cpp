@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/StringObject.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
@@ -28,8 +29,8 @@ struct FileState {
 };
 
 std::map<std::string, FileState>& files() {
-    static std::map<std::string, FileState> states;
-    return states;
+    static engine::NeverDestroyed<std::map<std::string, FileState>> states;
+    return *states;
 }
 
 const char* logTag() {

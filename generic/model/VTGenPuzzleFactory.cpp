@@ -1,12 +1,13 @@
 #include "generic/model/VTGenPuzzleFactory.h"
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/RefPtr.h"
 
 namespace {
 
 engine::RefPtr<VTGenPuzzleFactory>& sharedFactory() {
-    static engine::RefPtr<VTGenPuzzleFactory> factory;
-    return factory;
+    static engine::NeverDestroyed<engine::RefPtr<VTGenPuzzleFactory>> factory;
+    return *factory;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/Log.h"
 #include "generic/puzzle/HostServices.h"
 #include "generic/puzzle/VTAppUtils.h"
@@ -19,8 +20,8 @@ constexpr int kAlignmentRight = 1;
 }  // namespace
 
 BitmapDC& BitmapDC::getInstance() {
-    static BitmapDC instance;
-    return instance;
+    static engine::NeverDestroyed<BitmapDC> instance;
+    return *instance;
 }
 
 uint32_t BitmapDC::swapAlpha(uint32_t word) {

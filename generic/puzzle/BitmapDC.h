@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Color4F.h"
+#include "engine/base/NeverDestroyed.h"
 #include "engine/base/TextAlignment.h"
 #include "generic/puzzle/HostInterface.h"
 
@@ -64,6 +65,7 @@ public:
     std::optional<std::vector<uint32_t>> takeData();
 
 private:
+    friend class engine::NeverDestroyed<BitmapDC>;
     BitmapDC() = default;
     template <class Call>
     bool request(const HostMethod& method, Call call);

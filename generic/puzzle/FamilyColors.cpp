@@ -1,10 +1,12 @@
 #include "generic/puzzle/FamilyColors.h"
 
+#include "engine/base/NeverDestroyed.h"
+
 namespace {
 
 std::optional<FamilyColors>& published() {
-    static std::optional<FamilyColors> colors;
-    return colors;
+    static engine::NeverDestroyed<std::optional<FamilyColors>> colors;
+    return *colors;
 }
 
 }  // namespace

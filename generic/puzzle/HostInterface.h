@@ -25,7 +25,7 @@ constexpr HostMethod kGetNativeDeviceOrientation{kPuzzleActivityClass, "getNativ
 constexpr HostMethod kGetNativeLocalizedString{kPuzzleActivityClass, "getNativeLocalizedString",
                                                "(Ljava/lang/String;)Ljava/lang/String;"};
 
-// The app utilities: family name, device facts, toasts and strings.
+// The app utilities: family name, device facts, toasts, strings, the language and the assets.
 constexpr HostMethod kGetFamilyName{kAppUtilsClass, "getFamilyName", "()Ljava/lang/String;"};
 constexpr HostMethod kIsDeviceTablet{kAppUtilsClass, "isDeviceTablet", "()Z"};
 constexpr HostMethod kToastMessage{kAppUtilsClass, "toastMessage", "(Ljava/lang/String;)V"};
@@ -33,6 +33,11 @@ constexpr HostMethod kGetLocalizedString{kAppUtilsClass, "getLocalizedString",
                                          "(Ljava/lang/String;)Ljava/lang/String;"};
 constexpr HostMethod kGetDeviceDensity{kAppUtilsClass, "getDeviceDensity", "()F"};
 constexpr HostMethod kGetDeviceSize{kAppUtilsClass, "getDeviceSize", "()Landroid/graphics/Point;"};
+// The language of the device's locale, such as "de".
+constexpr HostMethod kGetCurrentLanguage{kAppUtilsClass, "getCurrentLanguage",
+                                         "()Ljava/lang/String;"};
+// An asset's bytes as the host keeps them (on a device, in its package); null for none.
+constexpr HostMethod kGetAssetBytes{kAppUtilsClass, "getAssetBytes", "(Ljava/lang/String;)[B"};
 // The fields of the android.graphics.Point that getDeviceSize returns.
 constexpr const char* kDeviceSizeFieldX = "x";
 constexpr const char* kDeviceSizeFieldY = "y";
@@ -77,6 +82,8 @@ constexpr HostMethod kAllMethods[] = {
     kGetLocalizedString,
     kGetDeviceDensity,
     kGetDeviceSize,
+    kGetCurrentLanguage,
+    kGetAssetBytes,
     kCreateBitmapForText,
     kCreateBitmapCharCenteredInRectFillStroke,
     kCreateRoundedRectBitmapFillStroke,

@@ -1,5 +1,6 @@
 #include "generic/puzzle/HostServices.h"
 
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/Log.h"
 
 using engine::Color4F;
@@ -10,8 +11,8 @@ namespace {
 class AbsentHost final : public HostServices {};
 
 std::unique_ptr<HostServices>& installedHost() {
-    static std::unique_ptr<HostServices> host;
-    return host;
+    static engine::NeverDestroyed<std::unique_ptr<HostServices>> host;
+    return *host;
 }
 
 }  // namespace
@@ -68,6 +69,14 @@ std::optional<float> HostServices::getDeviceDensity() {
 
 std::optional<HostDeviceSize> HostServices::getDeviceSize() {
     return std::nullopt;
+}
+
+std::optional<std::string> HostServices::getCurrentLanguage() {
+    return std::nullopt;
+}
+
+bool HostServices::getAssetBytes(std::string_view, std::optional<std::string>&) {
+    return false;
 }
 
 bool HostServices::createBitmapForText(std::string_view, std::string_view, int, int, int, int,
@@ -130,9 +139,9 @@ std::unique_ptr<HostServices> HostServices::install(std::unique_ptr<HostServices
 }
 
 HostServices& HostServices::get() {
-    static AbsentHost absent;
+    static engine::NeverDestroyed<AbsentHost> absent;
     HostServices* host = installedHost().get();
-    return host ? *host : absent;
+    return host ? *host : *absent;
 }
 
 void HostServices::logMissingMethod(const HostMethod& method, const char* tag) {

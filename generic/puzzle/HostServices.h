@@ -40,6 +40,10 @@ public:
     virtual std::optional<std::string> getLocalizedString(std::string_view key);
     virtual std::optional<float> getDeviceDensity();
     virtual std::optional<HostDeviceSize> getDeviceSize();
+    virtual std::optional<std::string> getCurrentLanguage();
+    // True when the host has the method; the bytes arrive in `bytes`, left empty when the host
+    // has no such asset.
+    virtual bool getAssetBytes(std::string_view name, std::optional<std::string>& bytes);
 
     // The bitmap painter. Each request draws one bitmap and hands it back before returning; true
     // means the host has the method, not that a bitmap arrived. Texts are UTF-8; alignment is -1

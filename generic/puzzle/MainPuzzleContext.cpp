@@ -1,12 +1,12 @@
 #include "generic/puzzle/MainPuzzleContext.h"
 
+#include "engine/base/NeverDestroyed.h"
 #include "generic/puzzle/VTAppUtils.h"
 #include "generic/puzzle/VTGenPuzzle.h"
 
 const MainPuzzleContext& MainPuzzleContext::shared() {
-    // Stateless, so its destruction at exit leaves nothing behind to reach.
-    static const MainPuzzleContext context;
-    return context;
+    static engine::NeverDestroyed<const MainPuzzleContext> context;
+    return *context;
 }
 
 std::optional<std::string> MainPuzzleContext::getPuzzleId() const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/FormatString.h"
+#include "engine/base/NeverDestroyed.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -35,8 +36,8 @@ struct DelayedCall {
 };
 
 std::list<DelayedCall>& delayedCalls() {
-    static std::list<DelayedCall> calls;
-    return calls;
+    static engine::NeverDestroyed<std::list<DelayedCall>> calls;
+    return *calls;
 }
 
 // The scheduler's target for every delayed call.
@@ -50,8 +51,8 @@ void forgetDelayedCall(const std::string& key) {
 }
 
 engine::RefPtr<StringObject>& familyName() {
-    static engine::RefPtr<StringObject> name;
-    return name;
+    static engine::NeverDestroyed<engine::RefPtr<StringObject>> name;
+    return *name;
 }
 
 }  // namespace

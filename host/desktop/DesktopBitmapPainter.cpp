@@ -259,6 +259,10 @@ void DesktopBitmapPainter::line(int width, int height, float startX, float start
     });
 }
 
+bool DesktopBitmapPainter::isAvailable() {
+    return true;
+}
+
 bool DesktopBitmapPainter::drawable(std::string_view name, float density) {
     const double scale = density;
     if (name == "icon_puzzlesolved") {

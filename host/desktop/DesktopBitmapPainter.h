@@ -1,6 +1,8 @@
 // The desktop host's pictures, drawn with cairo: shapes with anti-aliased fills and strokes,
 // text, and the four drawables the congratulations overlay shows. Each picture is handed back as
-// the reply of its request (premultiplied RGBA, rows from the top), as a device host does.
+// the reply of its request (premultiplied RGBA, rows from the top), as a device host does. A build
+// without cairo (the library alone) has DesktopBitmapPainterWithoutCairo.cpp instead, which draws
+// nothing.
 #pragma once
 
 #include <string_view>
@@ -10,6 +12,9 @@
 class DesktopBitmapPainter {
 public:
     DesktopBitmapPainter() = delete;
+
+    // False in a build without cairo.
+    static bool isAvailable();
 
     // Text of the font size in a width x height box, aligned -1 left, 0 centre, 1 right.
     static void text(std::string_view text, std::string_view fontName, int fontSize, int alignment,

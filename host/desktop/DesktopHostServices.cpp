@@ -1,5 +1,6 @@
 #include "host/desktop/DesktopHostServices.h"
 
+#include "engine/core/Locale.h"
 #include "host/desktop/DesktopBitmapPainter.h"
 #include "host/shared/EnglishTexts.h"
 
@@ -81,84 +82,99 @@ std::optional<HostDeviceSize> DesktopHostServices::getDeviceSize() {
                           static_cast<int>(options_.height * options_.density)};
 }
 
+bool DesktopHostServices::withPainter(const std::function<void()>& draw) {
+    if (!DesktopBitmapPainter::isAvailable()) {
+        return false;
+    }
+    draw();
+    return true;
+}
+
+std::optional<std::string> DesktopHostServices::getCurrentLanguage() {
+    return engine::Locale::getEnvironmentLanguage();
+}
+
 bool DesktopHostServices::createBitmapForText(std::string_view text, std::string_view fontName,
                                               int a, int alignment, int b, int c,
                                               const engine::Color4F& colour1,
                                               const engine::Color4F& colour2) {
-    DesktopBitmapPainter::text(text, fontName, a, alignment, b, c, colour1, colour2);
-    return true;
+    return withPainter(
+        [&] { DesktopBitmapPainter::text(text, fontName, a, alignment, b, c, colour1, colour2); });
 }
 
 bool DesktopHostServices::createBitmapCharCenteredInRectFillStroke(
     std::string_view text, std::string_view fontName, int a, int b,
     const engine::Color4F& fillColour, const engine::Color4F& strokeColour, int c) {
-    DesktopBitmapPainter::text(text, fontName, c, 0, a, b, fillColour, strokeColour);
-    return true;
+    return withPainter(
+        [&] { DesktopBitmapPainter::text(text, fontName, c, 0, a, b, fillColour, strokeColour); });
 }
 
 bool DesktopHostServices::createRoundedRectBitmapFillStroke(
     float cornerRadiusX, float cornerRadiusY, int width, int height,
     const engine::Color4F& fillColour, const engine::Color4F& strokeColour, float strokeWidth) {
-    DesktopBitmapPainter::roundedRect(cornerRadiusX, cornerRadiusY, width, height, fillColour,
-                                      strokeColour, strokeWidth, false);
-    return true;
+    return withPainter([&] {
+        DesktopBitmapPainter::roundedRect(cornerRadiusX, cornerRadiusY, width, height, fillColour,
+                                          strokeColour, strokeWidth, false);
+    });
 }
 
 bool DesktopHostServices::createRoundedRectBitmapFillStrokeAlt(
     float cornerRadiusX, float cornerRadiusY, int width, int height,
     const engine::Color4F& fillColour, const engine::Color4F& strokeColour, float strokeWidth) {
-    DesktopBitmapPainter::roundedRect(cornerRadiusX, cornerRadiusY, width, height, fillColour,
-                                      strokeColour, strokeWidth, true);
-    return true;
+    return withPainter([&] {
+        DesktopBitmapPainter::roundedRect(cornerRadiusX, cornerRadiusY, width, height, fillColour,
+                                          strokeColour, strokeWidth, true);
+    });
 }
 
 bool DesktopHostServices::createCircleBitmapFillStroke(float radius, int width, int height,
                                                        const engine::Color4F& fillColour,
                                                        const engine::Color4F& strokeColour,
                                                        float strokeWidth) {
-    DesktopBitmapPainter::circle(radius, width, height, fillColour, strokeColour, strokeWidth);
-    return true;
+    return withPainter([&] {
+        DesktopBitmapPainter::circle(radius, width, height, fillColour, strokeColour, strokeWidth);
+    });
 }
 
 bool DesktopHostServices::createCircleBitmapGradient(float radius, int width, int height,
                                                      const engine::Color4F& colour1,
                                                      const engine::Color4F& colour2,
                                                      float strokeWidth) {
-    DesktopBitmapPainter::circleGradient(radius, width, height, colour1, colour2, strokeWidth);
-    return true;
+    return withPainter([&] {
+        DesktopBitmapPainter::circleGradient(radius, width, height, colour1, colour2, strokeWidth);
+    });
 }
 
 bool DesktopHostServices::createXBitmapStroke(float a, int width, int height,
                                               const engine::Color4F& colour, float strokeWidth) {
-    DesktopBitmapPainter::cross(a, width, height, colour, strokeWidth);
-    return true;
+    return withPainter([&] { DesktopBitmapPainter::cross(a, width, height, colour, strokeWidth); });
 }
 
 bool DesktopHostServices::createStarBitmapFillStroke(int width, int height,
                                                      const engine::Color4F& colour) {
-    DesktopBitmapPainter::star(width, height, colour);
-    return true;
+    return withPainter([&] { DesktopBitmapPainter::star(width, height, colour); });
 }
 
 bool DesktopHostServices::createLineBitmapStroke(int width, int height, float startX, float startY,
                                                  float endX, float endY, float strokeWidth,
                                                  const engine::Color4F& colour) {
-    DesktopBitmapPainter::line(width, height, startX, startY, endX, endY, strokeWidth, colour,
-                               false);
-    return true;
+    return withPainter([&] {
+        DesktopBitmapPainter::line(width, height, startX, startY, endX, endY, strokeWidth, colour,
+                                   false);
+    });
 }
 
 bool DesktopHostServices::createLineBitmapStrokeAlt(int width, int height, float startX,
                                                     float startY, float endX, float endY,
                                                     float strokeWidth,
                                                     const engine::Color4F& colour) {
-    DesktopBitmapPainter::line(width, height, startX, startY, endX, endY, strokeWidth, colour,
-                               true);
-    return true;
+    return withPainter([&] {
+        DesktopBitmapPainter::line(width, height, startX, startY, endX, endY, strokeWidth, colour,
+                                   true);
+    });
 }
 
 bool DesktopHostServices::createDrawableBitmap(std::string_view resourceName, bool) {
     // A name without a drawable gets no reply: the picture then fails, as on a device.
-    DesktopBitmapPainter::drawable(resourceName, options_.density);
-    return true;
+    return withPainter([&] { DesktopBitmapPainter::drawable(resourceName, options_.density); });
 }

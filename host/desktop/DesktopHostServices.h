@@ -42,8 +42,11 @@ public:
     std::optional<std::string> getLocalizedString(std::string_view key) override;
     std::optional<float> getDeviceDensity() override;
     std::optional<HostDeviceSize> getDeviceSize() override;
+    // The environment's (LANG).
+    std::optional<std::string> getCurrentLanguage() override;
 
-    // The pictures, drawn with cairo (DesktopBitmapPainter). The unnamed numbers of the two text
+    // The pictures, drawn with cairo (DesktopBitmapPainter); a build without cairo has none of
+    // these methods. The unnamed numbers of the two text
     // requests are read as font size, width and height (createBitmapForText) and as width,
     // height and font size (createBitmapCharCenteredInRectFillStroke); the cross's number is its
     // inset.
@@ -85,6 +88,8 @@ public:
 
 private:
     bool report(HostEvent event);
+    // Runs the drawing; false (the host has no such method) in a build without the painter.
+    static bool withPainter(const std::function<void()>& draw);
 
     DesktopHostOptions options_;
     EventListener listener_;

@@ -133,6 +133,23 @@ std::optional<HostDeviceSize> JniHostServices::getDeviceSize() {
     return readDeviceSize(call.getEnv(), *point);
 }
 
+std::optional<std::string> JniHostServices::getCurrentLanguage() {
+    return JavaStaticCall(find(methods::kGetCurrentLanguage)).callString();
+}
+
+bool JniHostServices::getAssetBytes(std::string_view name, std::optional<std::string>& bytes) {
+    const JavaMethod* method = find(methods::kGetAssetBytes);
+    JavaStaticCall call(method);
+    std::optional<jobject> array = call.callObject(name);
+    bytes.reset();
+    if (array) {
+        const std::vector<uint8_t> data =
+            JniHelper::toBytes(call.getEnv(), static_cast<jbyteArray>(*array));
+        bytes.emplace(data.begin(), data.end());
+    }
+    return method != nullptr;
+}
+
 bool JniHostServices::createBitmapForText(std::string_view text, std::string_view fontName, int a,
                                           int alignment, int b, int c, const Color4F& colour1,
                                           const Color4F& colour2) {

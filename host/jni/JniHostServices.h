@@ -35,6 +35,8 @@ public:
     std::optional<std::string> getLocalizedString(std::string_view key) override;
     std::optional<float> getDeviceDensity() override;
     std::optional<HostDeviceSize> getDeviceSize() override;
+    std::optional<std::string> getCurrentLanguage() override;
+    bool getAssetBytes(std::string_view name, std::optional<std::string>& bytes) override;
 
     bool createBitmapForText(std::string_view text, std::string_view fontName, int a, int alignment,
                              int b, int c, const engine::Color4F& colour1,
@@ -68,6 +70,9 @@ public:
                                    float endY, float strokeWidth,
                                    const engine::Color4F& colour) override;
     bool createDrawableBitmap(std::string_view resourceName, bool flag) override;
+
+    // The VM had the method when the library was loaded.
+    bool has(const HostMethod& method) const { return find(method) != nullptr; }
 
 private:
     // Null when the VM does not have the method.

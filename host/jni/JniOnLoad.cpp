@@ -1,6 +1,6 @@
 // The library's entry: the VM is kept for every later call, the Java host is installed (its
 // methods looked up while the loading class's class loader is at hand), the product's application
-// named and the assets found.
+// named and the assets' source chosen.
 #include <jni.h>
 
 #include <memory>
@@ -17,8 +17,10 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     if (!env) {
         return JNI_ERR;
     }
-    HostServices::install(std::make_unique<JniHostServices>(env));
+    auto host = std::make_unique<JniHostServices>(env);
+    const JniHostServices& installed = *host;
+    HostServices::install(std::move(host));
     TesseraApp::installFactory();
-    JniAssets::addBesideLibrary();
+    JniAssets::install(installed);
     return JniEnvironment::kVersion;
 }

@@ -1,12 +1,13 @@
-// The renderer's GL surface when the VM has none to give (a desktop JVM): a headless EGL surface,
-// made at the first init and installed as the shared surface, kept for the process.
+// The renderer's GL surface, made at the first init and installed as the shared surface, kept for
+// the process: the host's own context when it has one current on the renderer's thread (an Android
+// GLSurfaceView), else (a desktop JVM, which has none to give) a headless EGL surface.
 #pragma once
 
 class JniSurface {
 public:
     JniSurface() = delete;
 
-    // Installs a headless surface of the size unless one is installed; false (logged) when there
-    // is none and EGL cannot make one.
+    // Installs a surface of the size unless one is installed; false (logged) when there is none
+    // and EGL cannot make one.
     static bool ensureShared(int width, int height);
 };

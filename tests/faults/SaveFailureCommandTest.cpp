@@ -183,7 +183,8 @@ protected:
                    std::vector<std::string> extra = {}) {
         testing_support::writeFile(dir.file("script.txt"), script);
         std::vector<std::string> words = applied_ ? fault_->wrapper() : std::vector<std::string>{};
-        words.push_back(testing_support::tesseraPath());
+        const std::vector<std::string> tessera = testing_support::tesseraCommand();
+        words.insert(words.end(), tessera.begin(), tessera.end());
         words.insert(words.end(), {command, "--data", data(), "--script", dir.file("script.txt")});
         words.insert(words.end(), extra.begin(), extra.end());
         words.push_back(dir.file("source"));

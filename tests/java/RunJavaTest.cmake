@@ -2,8 +2,9 @@
 # -Xcheck:jni (or the VM's own log) warns about anything, when the library logs an error or
 # warning line that is not expected, or when an expected line is missing.
 #
-#   cmake -DJAVA=... -DCLASSPATH=... -DMAIN=... -DLIBRARY=... -DSOURCE=... -DWORK=...
-#         [-DPRELOAD=a.so:b.so] [-DEXPECTED=regex;regex...] -P RunJavaTest.cmake
+#   cmake -DJAVA=... -DCLASSPATH=... -DMAIN=... -DLIBRARY=... -DSOURCE=... -DASSETS=... -DWORK=...
+#         -DENDING=... [-DPRELOAD=a.so:b.so] [-DEXPECTED=regex;regex...] -P RunJavaTest.cmake
+# ENDING: how the run ends (the main class's last argument).
 # EXPECTED: the error and warning lines the run must log, one regex per line; no others may.
 
 cmake_minimum_required(VERSION 3.20)
@@ -22,9 +23,11 @@ endif()
 # File names beyond ASCII mean UTF-8 to the VM as to the library.
 set(ENV{LC_ALL} "C.UTF-8")
 
+# A crash report goes to the work folder, not wherever the test runs.
 execute_process(
-    COMMAND "${JAVA}" -Xcheck:jni -Djava.awt.headless=true -cp "${CLASSPATH}" "${MAIN}"
-            "${LIBRARY}" "${SOURCE}" "${WORK}"
+    COMMAND "${JAVA}" -Xcheck:jni -Djava.awt.headless=true "-XX:ErrorFile=${WORK}/hs_err_%p.log"
+            "-Djnitest.assets=${ASSETS}" -cp "${CLASSPATH}" "${MAIN}"
+            "${LIBRARY}" "${SOURCE}" "${WORK}" "${ENDING}"
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output
     RESULT_VARIABLE status

@@ -24,8 +24,17 @@ std::string tesseraPath() {
     return std::string(TESSERA_BINARY_DIR) + "/bin/tessera";
 }
 
+std::vector<std::string> tesseraCommand() {
+    // A cross tree's programs are the other machine's: its emulator starts them.
+    constexpr const char* kEmulator = TESSERA_PROGRAM_EMULATOR;
+    if (*kEmulator == '\0') {
+        return {tesseraPath()};
+    }
+    return {kEmulator, tesseraPath()};
+}
+
 ProgramRun runTessera(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command = {tesseraPath()};
+    std::vector<std::string> command = tesseraCommand();
     command.insert(command.end(), arguments.begin(), arguments.end());
     return runCommand(command);
 }

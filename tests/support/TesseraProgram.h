@@ -17,5 +17,7 @@ ProgramRun runTessera(const std::vector<std::string>& arguments);
 // Runs a program and its arguments the same way (a wrapper in front of `tessera`, say).
 ProgramRun runCommand(const std::vector<std::string>& command);
 std::string tesseraPath();
+// The words that start `tessera`: its path, behind the emulator in a cross tree.
+std::vector<std::string> tesseraCommand();
 
 }  // namespace testing_support

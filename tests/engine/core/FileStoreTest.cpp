@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/AtomicFileWriter.h"
@@ -111,6 +113,25 @@ TEST_F(FileStoreTest, AssetsAreFoundInTheSearchPathsInOrder) {
     EXPECT_EQ(store.fullPathForFilename("b.png"), other.file("b.png"));
     EXPECT_EQ(store.fullPathForFilename("c.png"), "");
     EXPECT_EQ(store.fullPathForFilename(other.file("b.png")), other.file("b.png"));
+    store.setSearchPaths(previous);
+}
+
+TEST_F(FileStoreTest, AnAssetReaderIsAskedBeforeTheSearchPaths) {
+    writeFile(dir.file("fonts/a.ttf"), "from the folder");
+    writeFile(dir.file("b.png"), "b from the folder");
+    const auto previous = store.getSearchPaths();
+    store.setSearchPaths({dir.path()});
+    std::vector<std::string> asked;
+    store.setAssetReader([&asked](const std::string& name) -> std::optional<std::string> {
+        asked.push_back(name);
+        return name == "fonts/a.ttf" ? std::optional<std::string>("from the reader") : std::nullopt;
+    });
+    EXPECT_EQ(store.getAssetData("fonts/a.ttf"), "from the reader");
+    EXPECT_EQ(store.getAssetData("b.png"), "b from the folder") << "the reader has none";
+    EXPECT_EQ(store.getAssetData("c.png"), std::nullopt);
+    EXPECT_EQ(asked, (std::vector<std::string>{"fonts/a.ttf", "b.png", "c.png"}));
+    store.setAssetReader(nullptr);
+    EXPECT_EQ(store.getAssetData("fonts/a.ttf"), "from the folder");
     store.setSearchPaths(previous);
 }
 

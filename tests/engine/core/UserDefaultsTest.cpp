@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/FileStore.h"
 #include "engine/core/UserDefaults.h"
 #include "tests/support/TempDir.h"
@@ -68,4 +70,19 @@ TEST_F(UserDefaultsTest, BrokenFileStartsEmpty) {
     defaults.setIntegerForKey("n", 8);
     EXPECT_TRUE(defaults.flush());
     FileStore::getInstance().setWritablePath(dir.path());
+}
+
+TEST_F(UserDefaultsTest, AFolderNamedForTheSettingsHoldsTheFileInsteadOfTheWritableDirectory) {
+    TempDir settings;
+    writeFile(settings.file(UserDefaults::kFileName),
+              "<userDefaults><entry key=\"n\" value=\"7\" /></userDefaults>");
+    defaults.setFolder(settings.path());
+    EXPECT_EQ(defaults.getIntegerForKey("n", 0), 7);
+    defaults.setIntegerForKey("n", 8);
+    ASSERT_TRUE(defaults.flush());
+    EXPECT_NE(readFile(settings.file(UserDefaults::kFileName)).find("value=\"8\""),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file(UserDefaults::kFileName)));
+    defaults.setFolder("");
+    EXPECT_EQ(defaults.getIntegerForKey("n", 0), 0) << "back to the writable directory's file";
 }

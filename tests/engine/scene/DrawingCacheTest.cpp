@@ -181,7 +181,7 @@ TEST_F(DrawingCacheTest, AMovingViewIsDrawnDirectlyAndKeptOnceItStops) {
     drawFrame();
     drawFrame();
     for (int step = 1; step <= 3; ++step) {
-        change([step](Scene& s) { s.root->setPosition(s.root->getPosition() + Point(0, 1)); });
+        change([](Scene& s) { s.root->setPosition(s.root->getPosition() + Point(0, 1)); });
         const int before = cached().counter->draws;
         expectHalvesMatch("moving, step " + std::to_string(step));
         EXPECT_EQ(cached().counter->draws, before + 1);

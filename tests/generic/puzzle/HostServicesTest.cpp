@@ -50,6 +50,13 @@ const std::vector<MethodCall>& everyMethod() {
         {methods::kGetDeviceDensity,
          [](HostServices& h) { return h.getDeviceDensity().has_value(); }},
         {methods::kGetDeviceSize, [](HostServices& h) { return h.getDeviceSize().has_value(); }},
+        {methods::kGetCurrentLanguage,
+         [](HostServices& h) { return h.getCurrentLanguage().has_value(); }},
+        {methods::kGetAssetBytes,
+         [](HostServices& h) {
+             std::optional<std::string> bytes;
+             return h.getAssetBytes("sym32.png", bytes);
+         }},
         {methods::kCreateBitmapForText,
          [](HostServices& h) {
              return h.createBitmapForText("text", "font", 1, -1, 2, 3, kRed, kBlue);

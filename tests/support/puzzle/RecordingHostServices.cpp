@@ -151,6 +151,23 @@ std::optional<HostDeviceSize> RecordingHostServices::getDeviceSize() {
     return deviceSize;
 }
 
+std::optional<std::string> RecordingHostServices::getCurrentLanguage() {
+    if (!record(methods::kGetCurrentLanguage)) {
+        return std::nullopt;
+    }
+    return language;
+}
+
+bool RecordingHostServices::getAssetBytes(std::string_view name,
+                                          std::optional<std::string>& bytes) {
+    if (!record(methods::kGetAssetBytes, name)) {
+        return false;
+    }
+    auto found = assets.find(name);
+    bytes = found == assets.end() ? std::nullopt : std::optional<std::string>(found->second);
+    return true;
+}
+
 bool RecordingHostServices::createBitmapForText(std::string_view text, std::string_view fontName,
                                                 int a, int alignment, int b, int c,
                                                 const Color4F& colour1, const Color4F& colour2) {

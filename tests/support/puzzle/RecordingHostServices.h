@@ -37,6 +37,9 @@ public:
     bool tablet = false;
     HostDeviceSize deviceSize{720, 1280};
     int orientation = 0;
+    std::string language = "en";
+    // getAssetBytes answers from here; an unknown name is an asset the host does not have.
+    std::map<std::string, std::string, std::less<>> assets;
     // Both localised-string methods answer from here; an unknown key comes back unchanged.
     std::map<std::string, std::string, std::less<>> localizedStrings;
     // Runs after each recorded call, before it returns (a bitmap request can reply from here).
@@ -61,6 +64,8 @@ public:
     std::optional<std::string> getLocalizedString(std::string_view key) override;
     std::optional<float> getDeviceDensity() override;
     std::optional<HostDeviceSize> getDeviceSize() override;
+    std::optional<std::string> getCurrentLanguage() override;
+    bool getAssetBytes(std::string_view name, std::optional<std::string>& bytes) override;
 
     bool createBitmapForText(std::string_view text, std::string_view fontName, int a, int alignment,
                              int b, int c, const engine::Color4F& colour1,

@@ -13,9 +13,17 @@ import java.util.List;
  * A whole session of a Java host: the puzzle named, the renderer started, a region painted by a
  * tap, undo and redo, the queries, pause and resume, solve and the congratulations overlay's
  * buttons, restart (with a host callback that throws), a rotation, a puzzle switch and a lost GL
- * context, each step with the change codes it must bring, in order.
+ * context, each step with the change codes it must bring, in order. The run ends as its last
+ * argument says: main returns, or the VM is ended with System.exit(0) after the whole session or
+ * right after the first frames, as a host may end it at any moment.
  */
 public final class JniHostTest {
+    private static final String RETURN = "return";
+    private static final String EXIT_AFTER_SESSION = "exit-after-session";
+    private static final String EXIT_AFTER_FIRST_FRAMES = "exit-after-first-frames";
+    // What the board draws with, which a host that serves the assets must be asked for.
+    private static final List<String> BOARD_ASSETS =
+            List.of("sym32.png", "fonts/Arial Narrow Bold.ttf");
     private static final String HEART = "RGN00001";
     // Four palette colours: the colour choice has somewhere to go.
     private static final String TOADSTOOL = "RGN00003";
@@ -39,6 +47,11 @@ public final class JniHostTest {
     private JniHostTest() {}
 
     public static void main(String[] arguments) throws Exception {
+        Check.equal(4, arguments.length,
+                "arguments: library, source tree, work folder, how the run ends");
+        String ending = arguments[3];
+        Check.that(List.of(RETURN, EXIT_AFTER_SESSION, EXIT_AFTER_FIRST_FRAMES).contains(ending),
+                "an ending: " + ending);
         TestHost host = new TestHost(arguments);
         host.placePuzzle("puzzles/01-heart", HEART);
         host.placePuzzle("tests/fixtures/three-colour-toadstool", TOADSTOOL);
@@ -48,6 +61,10 @@ public final class JniHostTest {
 
         beforeTheRenderer();
         start();
+        if (ending.equals(EXIT_AFTER_FIRST_FRAMES)) {
+            System.out.println("JniHostTest: exits after the first frames");
+            System.exit(0);
+        }
         paintUndoRedo();
         renderOnlyWhenNeeded();
         pauseAndResume(host);
@@ -59,6 +76,9 @@ public final class JniHostTest {
         loseTheContext();
         Check.equal(List.of(), GenPuzzleActivity.events, "callbacks outside the overlay");
         System.out.println("JniHostTest: passed");
+        if (ending.equals(EXIT_AFTER_SESSION)) {
+            System.exit(0);
+        }
     }
 
     /** The parameters are only kept; every query answers its default, nothing is sent. */
@@ -84,6 +104,11 @@ public final class JniHostTest {
         Check.that(GenNativeBitmap.requests.stream()
                         .anyMatch(r -> r.startsWith("createCircleBitmapFillStroke")),
                 "the board asks the host for its circle: " + GenNativeBitmap.requests);
+        if (GenAppUtils.servesAssets()) {
+            Check.that(GenAppUtils.assetRequests.containsAll(BOARD_ASSETS),
+                    "the board's assets come from the host: " + GenAppUtils.assetRequests);
+            Check.equal(1, GenAppUtils.languageRequests, "the language asked for at launch");
+        }
     }
 
     /** A tap paints a region: undo becomes available (1); undo and redo each change it (1). */

@@ -25,7 +25,6 @@ final class TestHost {
 
     /** Arguments: the library, the source tree, an empty work folder. */
     TestHost(String[] arguments) {
-        Check.equal(3, arguments.length, "arguments: library, source tree, work folder");
         library = Path.of(arguments[0]).toAbsolutePath();
         source = Path.of(arguments[1]).toAbsolutePath();
         writable = Path.of(arguments[2]).toAbsolutePath().resolve(WRITABLE_FOLDER);

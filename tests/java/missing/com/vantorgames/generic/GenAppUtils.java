@@ -3,12 +3,18 @@ package com.vantorgames.generic;
 import android.graphics.Point;
 
 /**
- * The app utilities of a host that lacks getDeviceDensity: placed before the full host on the
- * class path, it stands in for the full class. The core must log the method as not found and
- * go on with its fallback density.
+ * The app utilities of a host that lacks getDeviceDensity, getCurrentLanguage and getAssetBytes:
+ * placed before the full host on the class path, it stands in for the full class. The core must
+ * log each method as not found and go on with its fallbacks: the density 2, the environment's
+ * language and the assets folder beside the library.
  */
 public final class GenAppUtils {
     private GenAppUtils() {}
+
+    /** This host leaves the assets to the library. */
+    public static boolean servesAssets() {
+        return false;
+    }
 
     public static native boolean isRuntimeArch64();
 
