@@ -6,6 +6,11 @@ bool isUndecided(const std::vector<RegionState>& states, int region) {
     return states[static_cast<size_t>(region)] == RegionState::Undecided;
 }
 
+// Too many cells painted already, or too few left to paint.
+bool missesCount(const LineClue& clue, const LineTally& counted) {
+    return counted.painted > clue.count || counted.painted + counted.undecided < clue.count;
+}
+
 }  // namespace
 
 LineOutcome LineSolver::solve(int lineIndex, const std::vector<RegionState>& states,
@@ -14,7 +19,7 @@ LineOutcome LineSolver::solve(int lineIndex, const std::vector<RegionState>& sta
     const int count = line.clue.count;
     const LineTally counted = puzzle_.tally(lineIndex, states);
     LineOutcome outcome;
-    if (counted.painted > count || counted.painted + counted.undecided < count) {
+    if (missesCount(line.clue, counted)) {
         outcome.contradiction = true;
         return outcome;
     }
@@ -41,8 +46,7 @@ LineOutcome LineSolver::solveAll(int lineIndex, const std::vector<RegionState>& 
     const SolverPuzzle::Line& line = puzzle_.getLine(lineIndex);
     const LineTally counted = puzzle_.tally(lineIndex, states);
     LineOutcome outcome;
-    if (counted.painted > line.clue.count ||
-        counted.painted + counted.undecided < line.clue.count) {
+    if (missesCount(line.clue, counted)) {
         outcome.contradiction = true;
     } else if (line.clue.runs) {
         followRuns(line, states, outcome);

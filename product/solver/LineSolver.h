@@ -25,8 +25,8 @@ public:
 
     // What the line decides with reasoning no harder than `hardest`.
     LineOutcome solve(int line, const std::vector<RegionState>& states, StepReason hardest);
-    // Everything the line decides, by the strongest reasoning at once once the line is not
-    // settled: the same regions as solve() applied until it decides nothing, in fewer steps.
+    // Everything the line decides, by its strongest reasoning at once: the regions solve()
+    // decides when applied until it decides nothing, in fewer steps.
     LineOutcome solveAll(int line, const std::vector<RegionState>& states);
 
 private:
