@@ -1,31 +1,22 @@
 #include "apps/tessera/InfoCommand.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
-#include <pugixml.hpp>
 
 #include "apps/tessera/JsonObjectWriter.h"
-#include "engine/base/AutoreleasePool.h"
+#include "apps/tessera/PuzzleFileReader.h"
 #include "engine/base/IntegerObject.h"
-#include "engine/base/RefPtr.h"
 #include "engine/base/StringObject.h"
-#include "engine/core/FileStore.h"
 #include "generic/format/VTGenFormatColor.h"
-#include "generic/model/LoadedPuzzleContext.h"
-#include "generic/puzzle/PuzzleFileCheck.h"
-#include "host/desktop/DesktopHostServices.h"
 #include "product/format/VTRgnFormatBlock.h"
 #include "product/format/VTRgnFormatPuzzle.h"
-#include "product/format/VTRgnFormatSave.h"
 #include "product/model/VTRgnModelBoard.h"
 
 using nlohmann::ordered_json;
 
 namespace {
 
-constexpr char kPuzzleFileName[] = "caf.xml";
 constexpr int kExitFailure = 1;
 
 std::string textOf(const engine::StringObject* text) {
@@ -36,13 +27,6 @@ InfoCommand::Description failure(const std::string& message) {
     JsonObjectWriter writer;
     writer.add("error", message);
     return {writer.finish(), true};
-}
-
-std::string puzzleFilePath(const std::string& path) {
-    const std::filesystem::path given(path);
-    std::error_code unreadable;
-    return std::filesystem::is_directory(given, unreadable) ? (given / kPuzzleFileName).string()
-                                                            : path;
 }
 
 std::string rgbText(int rgb) {
@@ -115,38 +99,15 @@ ordered_json numbers(const engine::ObjectArray* array) {
     return values;
 }
 
-// The puzzle as the board model sees it while `info` builds one: its header, and no identifier,
-// so that no history is read and nothing is written.
-class InfoPuzzleContext : public LoadedPuzzleContext {
-public:
-    explicit InfoPuzzleContext(VTGenFormatHeader* header) : header_(header) { install(this); }
-    ~InfoPuzzleContext() override { install(nullptr); }
-    InfoPuzzleContext(const InfoPuzzleContext&) = delete;
-    InfoPuzzleContext& operator=(const InfoPuzzleContext&) = delete;
-
-    std::optional<std::string> getPuzzleId() const override { return std::nullopt; }
-    VTGenFormatHeader* getHeader() const override { return header_; }
-    int64_t getPlayTime() const override { return 0; }
-    std::optional<std::string> getDataDir(std::string_view) const override { return {}; }
-    bool isSafePuzzleId(std::string_view) const override { return false; }
-    const char* getLogTag() const override { return DesktopHostServices::kFamilyName; }
-
-private:
-    VTGenFormatHeader* header_;
-};
-
 // What the board model derives from the puzzle: the clues of every line.
-void describeClues(JsonObjectWriter& writer, const VTRgnFormatPuzzle& puzzle) {
-    const InfoPuzzleContext context(puzzle.getHeader());
-    auto board = engine::RefPtr<VTRgnModelBoard>(VTRgnModelBoard::create());
-    board->init(puzzle.getData(), VTRgnFormatSave::create());
-    writer.add("cluesCount", board->getCluesCount());
-    writer.add("rowCounts", numbers(board->getRowCountHints()));
-    writer.add("colCounts", numbers(board->getColCountHints()));
-    writer.add("rowRuns", numbers(board->getRowRunHints()));
-    writer.add("colRuns", numbers(board->getColRunHints()));
-    writer.add("maxHintsLength", board->getMaxHintsLength());
-    writer.add("hintsCount", board->getHintsCount());
+void describeClues(JsonObjectWriter& writer, const VTRgnModelBoard& board) {
+    writer.add("cluesCount", board.getCluesCount());
+    writer.add("rowCounts", numbers(board.getRowCountHints()));
+    writer.add("colCounts", numbers(board.getColCountHints()));
+    writer.add("rowRuns", numbers(board.getRowRunHints()));
+    writer.add("colRuns", numbers(board.getColRunHints()));
+    writer.add("maxHintsLength", board.getMaxHintsLength());
+    writer.add("hintsCount", board.getHintsCount());
 }
 
 }  // namespace
@@ -166,30 +127,12 @@ void InfoCommand::add(CLI::App& app, int& exitStatus) {
 }
 
 InfoCommand::Description InfoCommand::describe(const std::string& path) {
-    const std::string file = puzzleFilePath(path);
-    std::error_code unreadable;
-    if (!std::filesystem::is_regular_file(file, unreadable)) {
-        return failure("puzzle file not found: " + file);
+    PuzzleFileReader reader;
+    if (const std::optional<std::string> error = reader.read(path)) {
+        return failure(*error);
     }
-    const std::string text = engine::FileStore::getInstance().getStringFromFile(file).value_or("");
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-    if (!parsed) {
-        return failure("puzzle file is not well-formed XML: " + file + ": " + parsed.description() +
-                       " at offset " + std::to_string(parsed.offset));
-    }
-    engine::AutoreleasePool pool;
-    VTRgnFormatPuzzle* puzzle = VTRgnFormatPuzzle::create();
-    engine::StringObject* error = nullptr;
-    if (!puzzle->fromXML(document.document_element(), &error)) {
-        return failure(error ? error->getString() : "puzzle file does not convert: " + file);
-    }
-    if (auto fault = PuzzleFileCheck::checkConverted(text, *puzzle)) {
-        return failure("the puzzle file " + file + " cannot be played: " + *fault);
-    }
-    document.reset();
     JsonObjectWriter writer;
-    describePuzzle(writer, *puzzle);
-    describeClues(writer, *puzzle);
+    describePuzzle(writer, reader.getPuzzle());
+    reader.withBoard([&writer](const VTRgnModelBoard& board) { describeClues(writer, board); });
     return {writer.finish(), false};
 }

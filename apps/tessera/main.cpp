@@ -8,6 +8,7 @@
 #include "apps/tessera/PlayCommand.h"
 #include "apps/tessera/RenderCommand.h"
 #include "apps/tessera/RunCommand.h"
+#include "apps/tessera/SolveCommand.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     RunCommand::add(app, exitStatus);
     PlayCommand::add(app, exitStatus);
     RenderCommand::add(app, exitStatus);
+    SolveCommand::add(app, exitStatus);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

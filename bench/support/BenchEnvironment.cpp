@@ -51,11 +51,19 @@ std::string BenchEnvironment::puzzleIdFor(int side, const std::string& variant) 
     return "RGN" + variant + serialFor(side);
 }
 
+std::string BenchEnvironment::puzzleIdOf(const PuzzleDescription& description) {
+    return description.family + description.variant + description.serial;
+}
+
 std::string BenchEnvironment::installGenerated(int side, const std::string& variant) {
     PuzzleDescription description =
         PuzzleGenerator::randomPuzzle(side, side, kColors, variant, kSeed);
     description.serial = serialFor(side);
-    const std::string folder = VTAppUtils::getDataDir(puzzleIdFor(side, variant))->getString();
+    return install(description);
+}
+
+std::string BenchEnvironment::install(const PuzzleDescription& description) {
+    const std::string folder = VTAppUtils::getDataDir(puzzleIdOf(description))->getString();
     fs::create_directories(folder);
     const std::string path = folder + "/caf.xml";
     engine::FileStore::getInstance().writeFile(path, PuzzleGenerator::writePuzzleFile(description));
@@ -63,8 +71,11 @@ std::string BenchEnvironment::installGenerated(int side, const std::string& vari
 }
 
 VTGenPuzzle* BenchEnvironment::load(int side, const std::string& variant) const {
+    return load(puzzleIdFor(side, variant));
+}
+
+VTGenPuzzle* BenchEnvironment::load(const std::string& puzzleId) const {
     using engine::StringObject;
-    const std::string puzzleId = puzzleIdFor(side, variant);
     const std::string folder = VTAppUtils::getDataDir(puzzleId)->getString();
     return VTGenPuzzle::loadPuzzle(VTGenPuzzleParams::create(
         StringObject::create(puzzleId), StringObject::create(folder + "/caf.xml"),

@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "generic/puzzle/VTGenPuzzle.h"
 #include "product/model/VTRgnModelBoard.h"
+#include "tools/puzzlegen/PuzzleDescription.h"
 
 class BenchEnvironment {
 public:
@@ -22,9 +23,13 @@ public:
 
     // A generated square puzzle of the side (4 colours, seeded), installed; its caf.xml path.
     std::string installGenerated(int side, const std::string& variant = kOneClue);
+    // Any puzzle, put where the host puts its file; its caf.xml path.
+    std::string install(const PuzzleDescription& description);
     // The identifier the host names the generated puzzle by.
     static std::string puzzleIdFor(int side, const std::string& variant = kOneClue);
+    static std::string puzzleIdOf(const PuzzleDescription& description);
     VTGenPuzzle* load(int side, const std::string& variant = kOneClue) const;
+    VTGenPuzzle* load(const std::string& puzzleId) const;
     // What every load of the file costs at least: reading it and building its XML tree.
     static bool parsePuzzleFile(const std::string& path);
     // A tap's work in the model: one history group around the paint of the cell's region.

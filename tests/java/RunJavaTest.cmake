@@ -2,7 +2,7 @@
 # -Xcheck:jni (or the VM's own log) warns about anything, when the library logs an error or
 # warning line that is not expected, or when an expected line is missing.
 #
-#   cmake -DJAVA=... -DCLASSPATH=... -DMAIN=... -DLIBRARY=... -DPUZZLES=... -DASSETS=... -DWORK=...
+#   cmake -DJAVA=... -DCLASSPATH=... -DMAIN=... -DLIBRARY=... -DSOURCE=... -DASSETS=... -DWORK=...
 #         -DENDING=... [-DPRELOAD=a.so:b.so] [-DEXPECTED=regex;regex...] -P RunJavaTest.cmake
 # ENDING: how the run ends (the main class's last argument).
 # EXPECTED: the error and warning lines the run must log, one regex per line; no others may.
@@ -27,7 +27,7 @@ set(ENV{LC_ALL} "C.UTF-8")
 execute_process(
     COMMAND "${JAVA}" -Xcheck:jni -Djava.awt.headless=true "-XX:ErrorFile=${WORK}/hs_err_%p.log"
             "-Djnitest.assets=${ASSETS}" -cp "${CLASSPATH}" "${MAIN}"
-            "${LIBRARY}" "${PUZZLES}" "${WORK}" "${ENDING}"
+            "${LIBRARY}" "${SOURCE}" "${WORK}" "${ENDING}"
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output
     RESULT_VARIABLE status

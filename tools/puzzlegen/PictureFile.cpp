@@ -11,6 +11,8 @@ namespace {
 
 constexpr char kComment = '#';
 constexpr char kRowsKey[] = "rows";
+// Regions larger than this would make a picture of a few regions.
+constexpr int kMaxRegionsLimit = 64;
 
 bool parseNumber(const std::string& text, int base, unsigned long long& value) {
     if (text.empty() || text[0] == '-') {
@@ -56,6 +58,9 @@ bool setField(PuzzleDescription& description, const std::string& key, const std:
         description.difficulty = static_cast<int>(number);
     } else if (key == "seed" && parseNumber(value, 10, number)) {
         description.seed = number;
+    } else if (key == "regions" && parseNumber(value, 10, number) && number >= 1 &&
+               number <= static_cast<unsigned long long>(kMaxRegionsLimit)) {
+        description.maxRegionSize = static_cast<int>(number);
     } else if (key == "palette") {
         return parsePalette(value, description.palette);
     } else {

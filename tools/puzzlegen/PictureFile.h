@@ -2,7 +2,9 @@
 //
 //   # a comment line
 //   name Little heart          the puzzle's name (the rest of the line)
-//   variant 0                  also: family, model, serial, difficulty, created, seed
+//   variant 0                  0, 1 or any (the fair-puzzle maker chooses)
+//   regions 6                  the largest region, in cells (1: a region per cell)
+//                              also: family, model, serial, difficulty, created, seed
 //   palette f4f1ea d8344a      0xRRGGBB per palette id, the background first
 //   rows                       then one line of palette indices (digits) per picture row
 //   01100110

@@ -9,8 +9,11 @@
 #include "tools/puzzlegen/Picture.h"
 
 struct PuzzleDescription {
+    static constexpr const char* kAnyVariant = "any";
+
     std::string family = "RGN";
-    // "0": one clue per line (painted cells); "1": two (painted cells and runs).
+    // "0": one clue per line (painted cells); "1": two (painted cells and runs); "any": the
+    // fair-puzzle maker chooses.
     std::string variant = "0";
     std::string model = "0";
     std::string serial = "0001";
@@ -21,4 +24,6 @@ struct PuzzleDescription {
     std::vector<uint32_t> palette;
     Picture picture;
     uint64_t seed = 1;
+    // The largest region the cut makes (1: a region per cell).
+    int maxRegionSize = 6;
 };

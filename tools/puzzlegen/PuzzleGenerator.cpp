@@ -6,6 +6,7 @@
 #include <numeric>
 #include <pugixml.hpp>
 #include <sstream>
+#include <unordered_map>
 
 #include "tools/puzzlegen/SeededRandom.h"
 
@@ -30,9 +31,10 @@ struct Cut {
 
 class RegionCutter {
 public:
-    RegionCutter(const Picture& picture, uint64_t seed)
+    RegionCutter(const Picture& picture, uint64_t seed, int maxRegionSize)
         : picture_(picture),
           random_(seed),
+          maxRegionSize_(maxRegionSize),
           width_(picture.getWidth()),
           owner_(static_cast<size_t>(picture.getWidth() * picture.getHeight()), -1) {}
 
@@ -43,7 +45,7 @@ public:
             }
         }
         absorbStrays();
-        return numbered();
+        return PuzzleGenerator::numberRegions(picture_, owner_);
     }
 
 private:
@@ -84,7 +86,7 @@ private:
             pick -= weight;
             ++size;
         }
-        return size;
+        return std::min(size, maxRegionSize_);
     }
 
     void assign(int cell, int region) {
@@ -143,7 +145,7 @@ private:
             const int other = owner_[static_cast<size_t>(next)];
             const size_t size = cuts_[static_cast<size_t>(other)].cells.size();
             if (other == region || colorOf(next) != colorOf(cell) ||
-                size >= static_cast<size_t>(PuzzleGenerator::kMaxRegionSize)) {
+                size >= static_cast<size_t>(maxRegionSize_)) {
                 continue;
             }
             if (best < 0 || size < cuts_[static_cast<size_t>(best)].cells.size()) {
@@ -153,29 +155,9 @@ private:
         return best;
     }
 
-    std::vector<PuzzleRegion> numbered() {
-        std::vector<Cut*> kept;
-        for (Cut& cut : cuts_) {
-            if (!cut.cells.empty()) {
-                std::sort(cut.cells.begin(), cut.cells.end());
-                kept.push_back(&cut);
-            }
-        }
-        std::sort(kept.begin(), kept.end(),
-                  [](const Cut* a, const Cut* b) { return a->cells.front() < b->cells.front(); });
-        std::vector<PuzzleRegion> regions;
-        for (const Cut* cut : kept) {
-            PuzzleRegion region{static_cast<int>(regions.size()), colorOf(cut->cells.front()), {}};
-            for (int cell : cut->cells) {
-                region.cells.emplace_back(cell % width_, cell / width_);
-            }
-            regions.push_back(std::move(region));
-        }
-        return regions;
-    }
-
     const Picture& picture_;
     SeededRandom random_;
+    int maxRegionSize_;
     int width_;
     std::vector<int> owner_;
     std::vector<Cut> cuts_;
@@ -235,7 +217,8 @@ std::string cellsText(const PuzzleRegion& region) {
     return text;
 }
 
-void writeData(pugi::xml_node root, const PuzzleDescription& description) {
+void writeData(pugi::xml_node root, const PuzzleDescription& description,
+               const std::vector<PuzzleRegion>& regions) {
     pugi::xml_node data = root.append_child("data");
     pugi::xml_node dimensions = data.append_child("dimensions");
     dimensions.append_attribute("width") = description.picture.getWidth();
@@ -248,8 +231,7 @@ void writeData(pugi::xml_node root, const PuzzleDescription& description) {
         color.append_attribute("rgb") = hexText(description.palette[id], 6).c_str();
     }
     pugi::xml_node blocks = data.append_child("blocks");
-    for (const PuzzleRegion& region :
-         PuzzleGenerator::cutRegions(description.picture, description.seed)) {
+    for (const PuzzleRegion& region : regions) {
         pugi::xml_node block = blocks.append_child("block");
         block.append_attribute("color") = region.color;
         block.append_attribute("id") = region.id;
@@ -259,8 +241,26 @@ void writeData(pugi::xml_node root, const PuzzleDescription& description) {
 
 }  // namespace
 
-std::vector<PuzzleRegion> PuzzleGenerator::cutRegions(const Picture& picture, uint64_t seed) {
-    return RegionCutter(picture, seed).cut();
+std::vector<PuzzleRegion> PuzzleGenerator::cutRegions(const Picture& picture, uint64_t seed,
+                                                      int maxRegionSize) {
+    return RegionCutter(picture, seed, maxRegionSize).cut();
+}
+
+std::vector<PuzzleRegion> PuzzleGenerator::numberRegions(const Picture& picture,
+                                                         const std::vector<int>& owners) {
+    const int width = picture.getWidth();
+    std::vector<PuzzleRegion> regions;
+    std::unordered_map<int, size_t> regionOfOwner;
+    for (size_t cell = 0; cell < owners.size(); ++cell) {
+        const auto [known, added] = regionOfOwner.emplace(owners[cell], regions.size());
+        const int column = static_cast<int>(cell) % width;
+        const int row = static_cast<int>(cell) / width;
+        if (added) {
+            regions.push_back({static_cast<int>(regions.size()), picture.at(column, row), {}});
+        }
+        regions[known->second].cells.emplace_back(column, row);
+    }
+    return regions;
 }
 
 std::string PuzzleGenerator::check(const PuzzleDescription& description) {
@@ -270,6 +270,9 @@ std::string PuzzleGenerator::check(const PuzzleDescription& description) {
     }
     if (description.palette.empty()) {
         return "the palette is empty";
+    }
+    if (description.variant == PuzzleDescription::kAnyVariant) {
+        return "variant any is for --unique, which chooses the variant";
     }
     if (picture.getColorCount() > static_cast<int>(description.palette.size())) {
         return "the picture uses palette index " + std::to_string(picture.getColorCount() - 1) +
@@ -284,10 +287,16 @@ std::string PuzzleGenerator::check(const PuzzleDescription& description) {
 }
 
 std::string PuzzleGenerator::writePuzzleFile(const PuzzleDescription& description) {
+    return writePuzzleFile(
+        description, cutRegions(description.picture, description.seed, description.maxRegionSize));
+}
+
+std::string PuzzleGenerator::writePuzzleFile(const PuzzleDescription& description,
+                                             const std::vector<PuzzleRegion>& regions) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("puzzle");
     writeHeader(root, description);
-    writeData(root, description);
+    writeData(root, description, regions);
     std::ostringstream text;
     document.save(text, "\t");
     return text.str();

@@ -30,7 +30,8 @@ using testing_support::writeFile;
 namespace {
 
 constexpr const char* kHeart = "puzzles/01-heart";
-constexpr const char* kToadstool = "puzzles/03-toadstool";
+// The three-colour board these tests were written on; the bundled puzzles have one colour.
+constexpr const char* kToadstool = "tests/fixtures/three-colour-toadstool";
 // The family's background colour, which the window shows around the board.
 constexpr Pixel kBackground{0xED, 0xD9, 0xE4, 0xFF};
 

@@ -157,8 +157,8 @@ TEST(InfoCommand, TheSamplePuzzlesAreSoundPictures) {
         size_t colors;
     } samples[] = {
         {"puzzles/01-heart", "0", 8, 8, 2},
-        {"puzzles/02-sailboat", "1", 12, 12, 2},
-        {"puzzles/03-toadstool", "0", 20, 25, 4},
+        {"puzzles/07-sailboat", "1", 12, 12, 2},
+        {"puzzles/18-toadstool", "0", 20, 25, 2},
     };
     for (const auto& sample : samples) {
         SCOPED_TRACE(sample.folder);

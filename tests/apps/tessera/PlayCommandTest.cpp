@@ -191,7 +191,7 @@ TEST_F(PlayCommandTest, KeyboardPlayMovesTheSquareCursorAndPaints) {
 // colour. The key 2 moves them to the second swatch.
 TEST_F(PlayCommandTest, TheColourBarFramesTheSelectedSwatch) {
     writeFile(dir.file("data/UserDefaults.xml"), kReturningPlayer);
-    play("puzzles/03-toadstool",
+    play("tests/fixtures/three-colour-toadstool",
          {"shot", dir.file("first.png"), "key", "2", "shot", dir.file("second.png")});
     // Three swatches 8 points apart, 8 points inside the bar's 72; 3 points of ring each, read
     // above each swatch's middle.

@@ -19,6 +19,9 @@ using run_tests::Output;
 
 namespace {
 
+// A puzzle in three colours besides the background (the bundled ones have one).
+constexpr const char* kThreeColours = "tests/fixtures/three-colour-toadstool";
+
 class RunCommandTest : public run_tests::RunSession {
 protected:
     static std::vector<int> codes(const Output& output) {
@@ -73,7 +76,7 @@ TEST_F(RunCommandTest, SolvingByTapsEndsWithTheOverlayAndNextOpensTheNextPuzzle)
     const std::string script = std::string(kDirectTaps) + tapsForColour("puzzles/01-heart", 1) +
                                "wait 3\nstate\n"
                                "down 0 220 548\nup 0 220 548\nframes 3\nstate\n";
-    const ProgramRun result = run(script, {"puzzles/01-heart", "puzzles/02-sailboat"});
+    const ProgramRun result = run(script, {"puzzles/01-heart", "puzzles/07-sailboat"});
     ASSERT_EQ(result.status, 0) << result.errors;
     const Output output = parse(result);
     ASSERT_EQ(output.states.size(), 2u);
@@ -90,11 +93,11 @@ TEST_F(RunCommandTest, SolvingByTapsEndsWithTheOverlayAndNextOpensTheNextPuzzle)
 TEST_F(RunCommandTest, AMultiColourPuzzleIsSolvedWithTheColourChoice) {
     std::string script = kDirectTaps;
     for (int colour = 1; colour <= 3; ++colour) {
-        script += "host color " + std::to_string(colour) + "\n" +
-                  tapsForColour("puzzles/03-toadstool", colour);
+        script +=
+            "host color " + std::to_string(colour) + "\n" + tapsForColour(kThreeColours, colour);
     }
     script += "state\n";
-    const ProgramRun result = run(script, {"puzzles/03-toadstool"});
+    const ProgramRun result = run(script, {kThreeColours});
     ASSERT_EQ(result.status, 0) << result.errors;
     const Output output = parse(result);
     ASSERT_EQ(output.states.size(), 1u);

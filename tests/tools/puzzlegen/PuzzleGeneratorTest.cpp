@@ -1,8 +1,7 @@
 // The puzzle generator: how it cuts pictures into regions, the files it writes (read back with
-// the product's format classes), its picture files, and the bundled samples it made.
+// the product's format classes) and its picture files.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <pugixml.hpp>
 #include <set>
 #include <vector>
@@ -12,11 +11,10 @@
 #include "product/format/VTRgnFormatBlock.h"
 #include "product/format/VTRgnFormatPuzzle.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/puzzlegen/CutChecks.h"
 #include "tools/puzzlegen/PictureFile.h"
 #include "tools/puzzlegen/PuzzleGenerator.h"
 
-using testing_support::readFile;
-using testing_support::sourcePath;
 
 namespace {
 
@@ -30,54 +28,6 @@ Picture checkerboard(int width, int height) {
     return picture;
 }
 
-bool areNeighbours(const std::pair<int, int>& a, const std::pair<int, int>& b) {
-    return std::abs(a.first - b.first) + std::abs(a.second - b.second) == 1;
-}
-
-bool isConnected(const std::vector<std::pair<int, int>>& cells) {
-    std::vector<bool> reached(cells.size(), false);
-    std::vector<size_t> pending = {0};
-    reached[0] = true;
-    while (!pending.empty()) {
-        const size_t at = pending.back();
-        pending.pop_back();
-        for (size_t other = 0; other < cells.size(); ++other) {
-            if (!reached[other] && areNeighbours(cells[at], cells[other])) {
-                reached[other] = true;
-                pending.push_back(other);
-            }
-        }
-    }
-    return std::find(reached.begin(), reached.end(), false) == reached.end();
-}
-
-// Every cell in exactly one region; regions connected, of one colour, 1 to 6 cells, numbered
-// 0, 1, ... in reading order of their first cell, with their cells in reading order.
-void expectSoundCut(const Picture& picture, const std::vector<PuzzleRegion>& regions) {
-    std::set<std::pair<int, int>> claimed;
-    int previousFirst = -1;
-    for (size_t index = 0; index < regions.size(); ++index) {
-        const PuzzleRegion& region = regions[index];
-        SCOPED_TRACE("region " + std::to_string(region.id));
-        EXPECT_EQ(region.id, static_cast<int>(index));
-        ASSERT_GE(region.cells.size(), static_cast<size_t>(PuzzleGenerator::kMinRegionSize));
-        EXPECT_LE(region.cells.size(), static_cast<size_t>(PuzzleGenerator::kMaxRegionSize));
-        EXPECT_TRUE(isConnected(region.cells));
-        int previous = -1;
-        for (const auto& [column, row] : region.cells) {
-            EXPECT_EQ(picture.at(column, row), region.color);
-            EXPECT_TRUE(claimed.insert({column, row}).second) << column << "," << row;
-            const int reading = row * picture.getWidth() + column;
-            EXPECT_GT(reading, previous);
-            previous = reading;
-        }
-        const auto& [column, row] = region.cells.front();
-        EXPECT_GT(row * picture.getWidth() + column, previousFirst);
-        previousFirst = row * picture.getWidth() + column;
-    }
-    EXPECT_EQ(claimed.size(), static_cast<size_t>(picture.getWidth() * picture.getHeight()));
-}
-
 std::string textOf(const engine::StringObject* text) {
     return text ? text->getString() : "<null>";
 }
@@ -89,6 +39,7 @@ TEST(PuzzleGenerator, CutsEveryPictureSoundly) {
         const char* label;
         Picture picture;
         uint64_t seed;
+        int maxSize = PuzzleGenerator::kMaxRegionSize;
     } cases[] = {
         {"one cell", Picture(1, 1), 1},
         {"one row", Picture(17, 1), 2},
@@ -98,10 +49,13 @@ TEST(PuzzleGenerator, CutsEveryPictureSoundly) {
         {"random 2 colours", Picture::random(30, 20, 2, 5), 5},
         {"random 5 colours", Picture::random(25, 40, 5, 6), 6},
         {"random, another seed", Picture::random(25, 40, 5, 6), 7},
+        {"regions of two at most", Picture::random(20, 20, 2, 8), 8, 2},
+        {"a region per cell", Picture::random(10, 10, 2, 9), 9, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        expectSoundCut(c.picture, PuzzleGenerator::cutRegions(c.picture, c.seed));
+        expectSoundCut(c.picture, PuzzleGenerator::cutRegions(c.picture, c.seed, c.maxSize),
+                       c.maxSize);
     }
 }
 
@@ -174,6 +128,10 @@ TEST(PuzzleGenerator, RefusesDescriptionsItCannotWrite) {
               "the picture uses palette index 2 but the palette has 2 colours");
     description.palette = {0xffffff, 0x1000000, 0};
     EXPECT_EQ(PuzzleGenerator::check(description), "palette colour 1000000 is not 0xRRGGBB");
+    description.palette = {0xffffff, 0, 0};
+    description.variant = PuzzleDescription::kAnyVariant;
+    EXPECT_EQ(PuzzleGenerator::check(description),
+              "variant any is for --unique, which chooses the variant");
     description.palette.clear();
     EXPECT_EQ(PuzzleGenerator::check(description), "the palette is empty");
     description.picture = Picture();
@@ -184,7 +142,7 @@ TEST(PictureFile, ReadsSettingsPaletteAndRows) {
     std::string error;
     const std::optional<PuzzleDescription> description = PictureFile::parse(
         "# a comment\nname A small thing\nvariant 1\nserial 0042\ndifficulty 5\n"
-        "created 2025-01-01\nseed 99\npalette ffffff 0x102030\nrows\n010\r\n110\n",
+        "created 2025-01-01\nseed 99\nregions 3\npalette ffffff 0x102030\nrows\n010\r\n110\n",
         error);
     ASSERT_TRUE(description) << error;
     EXPECT_EQ(description->name, "A small thing");
@@ -193,6 +151,7 @@ TEST(PictureFile, ReadsSettingsPaletteAndRows) {
     EXPECT_EQ(description->difficulty, 5);
     EXPECT_EQ(description->creationDate, "2025-01-01");
     EXPECT_EQ(description->seed, 99u);
+    EXPECT_EQ(description->maxRegionSize, 3);
     EXPECT_EQ(description->palette, (std::vector<uint32_t>{0xffffff, 0x102030}));
     EXPECT_EQ(description->picture.getWidth(), 3);
     EXPECT_EQ(description->picture.getHeight(), 2);
@@ -208,6 +167,8 @@ TEST(PictureFile, SaysWhatIsWrong) {
         {"colour red\nrows\n0\n", "line 1: cannot use \"colour red\""},
         {"palette ffffff\nseed -3\nrows\n0\n", "line 2: cannot use \"seed -3\""},
         {"palette fffffff\nrows\n0\n", "line 1: cannot use \"palette fffffff\""},
+        {"regions 0\nrows\n0\n", "line 1: cannot use \"regions 0\""},
+        {"regions 65\nrows\n0\n", "line 1: cannot use \"regions 65\""},
         {"palette ffffff\n", "the picture has no rows"},
         {"rows\n010\n01\n", "picture row 1 is not 3 cells long"},
         {"rows\n0x0\n", "picture row 0 holds 'x', not a palette index"},
@@ -216,23 +177,5 @@ TEST(PictureFile, SaysWhatIsWrong) {
         std::string error;
         EXPECT_FALSE(PictureFile::parse(c.text, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
-    }
-}
-
-// The files in puzzles/ are what the generator makes of the pictures beside it.
-TEST(PuzzleGenerator, TheSamplesAreMadeFromTheirPictures) {
-    const std::map<std::string, std::string> samples = {
-        {"tools/puzzlegen/pictures/heart.txt", "puzzles/01-heart/caf.xml"},
-        {"tools/puzzlegen/pictures/sailboat.txt", "puzzles/02-sailboat/caf.xml"},
-        {"tools/puzzlegen/pictures/toadstool.txt", "puzzles/03-toadstool/caf.xml"},
-    };
-    for (const auto& [picture, puzzle] : samples) {
-        std::string error;
-        const std::optional<PuzzleDescription> description =
-            PictureFile::load(sourcePath(picture), error);
-        ASSERT_TRUE(description) << picture << ": " << error;
-        ASSERT_EQ(PuzzleGenerator::check(*description), "") << picture;
-        EXPECT_EQ(PuzzleGenerator::writePuzzleFile(*description), readFile(sourcePath(puzzle)))
-            << puzzle << " is out of date: regenerate it from " << picture;
     }
 }

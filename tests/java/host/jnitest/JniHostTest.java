@@ -48,13 +48,13 @@ public final class JniHostTest {
 
     public static void main(String[] arguments) throws Exception {
         Check.equal(4, arguments.length,
-                "arguments: library, puzzles folder, work folder, how the run ends");
+                "arguments: library, source tree, work folder, how the run ends");
         String ending = arguments[3];
         Check.that(List.of(RETURN, EXIT_AFTER_SESSION, EXIT_AFTER_FIRST_FRAMES).contains(ending),
                 "an ending: " + ending);
         TestHost host = new TestHost(arguments);
-        host.placePuzzle("01-heart", HEART);
-        host.placePuzzle("03-toadstool", TOADSTOOL);
+        host.placePuzzle("puzzles/01-heart", HEART);
+        host.placePuzzle("tests/fixtures/three-colour-toadstool", TOADSTOOL);
         host.writeSettings();
         host.load();
         Check.that(GenAppUtils.isRuntimeArch64(), "isRuntimeArch64");

@@ -20,13 +20,13 @@ final class TestHost {
     private static final String WRITABLE_FOLDER = "w\u00f6rk-\uD83D\uDE00";
 
     private final Path library;
-    private final Path puzzles;
+    private final Path source;
     final Path writable;
 
-    /** Arguments: the library, the folder of bundled puzzles, an empty work folder. */
+    /** Arguments: the library, the source tree, an empty work folder. */
     TestHost(String[] arguments) {
         library = Path.of(arguments[0]).toAbsolutePath();
-        puzzles = Path.of(arguments[1]).toAbsolutePath();
+        source = Path.of(arguments[1]).toAbsolutePath();
         writable = Path.of(arguments[2]).toAbsolutePath().resolve(WRITABLE_FOLDER);
     }
 
@@ -56,11 +56,11 @@ final class TestHost {
                 .resolve(puzzleId.substring(0, puzzleId.length() - 2)).resolve(puzzleId);
     }
 
-    /** Copies a bundled puzzle's caf.xml into the puzzle's folder. */
-    void placePuzzle(String bundledFolder, String puzzleId) throws IOException {
+    /** Copies the caf.xml of a folder of the source tree into the puzzle's folder. */
+    void placePuzzle(String sourceFolder, String puzzleId) throws IOException {
         Path folder = puzzleFolder(puzzleId);
         Files.createDirectories(folder);
-        Files.copy(puzzles.resolve(bundledFolder).resolve("caf.xml"), folder.resolve("caf.xml"));
+        Files.copy(source.resolve(sourceFolder).resolve("caf.xml"), folder.resolve("caf.xml"));
     }
 
     static void frames(int count) {

@@ -1,0 +1,163 @@
+// The complete search against boards whose solutions are known: by hand for the small ones, by
+// trying every assignment for a table of generated ones.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "product/solver/LineLogic.h"
+#include "product/solver/SolutionSearch.h"
+#include "tests/product/solver/SolverBoards.h"
+
+using solver_boards::puzzleOf;
+using solver_boards::solutionOf;
+using solver_boards::undecided;
+
+namespace {
+
+// Solutions of the clues found by trying every assignment, counted up to two.
+int countByEnumeration(const SolverPuzzle& puzzle) {
+    const int regions = puzzle.getRegionCount();
+    int found = 0;
+    for (uint32_t bits = 0; bits < (1u << regions) && found < SolutionSearch::kEnough; ++bits) {
+        std::vector<RegionState> states;
+        for (int region = 0; region < regions; ++region) {
+            states.push_back((bits >> region) & 1u ? RegionState::Painted : RegionState::Blank);
+        }
+        bool meets = true;
+        for (int line = 0; line < puzzle.getLineCount() && meets; ++line) {
+            const LineClue clue = puzzle.clueOf(line, states);
+            const LineClue& wanted = puzzle.getLine(line).clue;
+            meets = clue.count == wanted.count && (!wanted.runs || clue.runs == wanted.runs);
+        }
+        found += meets ? 1 : 0;
+    }
+    return found;
+}
+
+// A board of regions grown at random, at most four cells each, painted at random.
+std::vector<std::string> randomBoard(std::mt19937& random, int width, int height) {
+    std::vector<int> owner(static_cast<size_t>(width * height), -1);
+    int regions = 0;
+    for (int cell = 0; cell < width * height; ++cell) {
+        if (owner[static_cast<size_t>(cell)] >= 0) {
+            continue;
+        }
+        owner[static_cast<size_t>(cell)] = regions;
+        for (int at = cell, grown = 1 + static_cast<int>(random() % 4); grown > 1; --grown) {
+            const int step = static_cast<int>(random() % 4);
+            const int row = at / width + (step == 0) - (step == 1);
+            const int column = at % width + (step == 2) - (step == 3);
+            const int next = row * width + column;
+            if (row >= 0 && row < height && column >= 0 && column < width &&
+                owner[static_cast<size_t>(next)] < 0) {
+                owner[static_cast<size_t>(next)] = regions;
+                at = next;
+            }
+        }
+        ++regions;
+    }
+    std::vector<bool> painted;
+    for (int region = 0; region < regions; ++region) {
+        painted.push_back(random() % 2 == 0);
+    }
+    std::vector<std::string> rows(static_cast<size_t>(height));
+    for (int cell = 0; cell < width * height; ++cell) {
+        const int region = owner[static_cast<size_t>(cell)];
+        const char letter = static_cast<char>('a' + region);
+        rows[static_cast<size_t>(cell / width)] +=
+            painted[static_cast<size_t>(region)] ? static_cast<char>(letter - 'a' + 'A') : letter;
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(SolutionSearch, ASwapOfTwoByTwoHasTwoSolutions) {
+    for (bool withRuns : {false, true}) {
+        const SolverPuzzle puzzle = puzzleOf({"Ab", "cD"}, withRuns);
+        SolutionSearch search(puzzle);
+        EXPECT_EQ(search.count(undecided(puzzle)).solutions, 2) << withRuns;
+        // With one cell of the diagonal painted, only that diagonal is left.
+        std::vector<RegionState> started = undecided(puzzle);
+        started[0] = RegionState::Painted;
+        const SolutionSearch::Result result = search.count(started);
+        EXPECT_EQ(result.solutions, 1) << withRuns;
+        EXPECT_EQ(result.solution, solutionOf({"Ab", "cD"})) << withRuns;
+    }
+}
+
+TEST(SolutionSearch, FindsTheOneSolutionLineLogicCannotReach) {
+    const SolverPuzzle puzzle = puzzleOf(solver_boards::kOneSolutionNoLogic, true);
+    SolutionSearch search(puzzle);
+    const SolutionSearch::Result result = search.count(undecided(puzzle));
+    EXPECT_EQ(result.solutions, 1);
+    EXPECT_EQ(result.solution, solutionOf(solver_boards::kOneSolutionNoLogic));
+    EXPECT_EQ(search.countBeside(result.solution).solutions, 1);
+}
+
+TEST(SolutionSearch, BesideAKnownSolutionASwapOfTwoByTwoIsSeenAtOnce) {
+    // The square in the middle swaps its diagonals: every line keeps one cell in one run.
+    const std::vector<std::string> rows = {"abcd", "eFgh", "ijKl", "mnop"};
+    const SolverPuzzle puzzle = puzzleOf(rows, true);
+    SolutionSearch search(puzzle);
+    const SolutionSearch::Result result = search.countBeside(solutionOf(rows));
+    EXPECT_EQ(result.solutions, 2);
+    EXPECT_EQ(result.solution, solutionOf(rows));
+    EXPECT_EQ(search.count(undecided(puzzle)).solutions, 2);
+}
+
+TEST(SolutionSearch, CluesThatNothingMeetsHaveNoSolution) {
+    std::string error;
+    // The rows want two painted cells in all, the columns four.
+    const std::optional<SolverPuzzle> puzzle =
+        SolverPuzzle::create(2, 2, {0, 1, 2, 3}, {{2, std::nullopt}, {0, std::nullopt}},
+                             {{2, std::nullopt}, {2, std::nullopt}}, error);
+    ASSERT_TRUE(puzzle) << error;
+    SolutionSearch search(*puzzle);
+    const SolutionSearch::Result result = search.count(undecided(*puzzle));
+    EXPECT_EQ(result.solutions, 0);
+    EXPECT_TRUE(result.solution.empty());
+}
+
+// Generated boards of up to 12 regions: the search, from nothing or beside the drawn solution,
+// counts what trying every assignment counts and finds the drawn solution when it is the only
+// one; line logic never decides a region against it, and reaches the same fixed point by each
+// line's easiest reasoning as by its strongest. The boards must include some of two solutions.
+TEST(SolutionSearch, CountsWhatTryingEveryAssignmentCounts) {
+    std::mt19937 random(2024);
+    int ambiguous = 0;
+    for (int board = 0; board < 300; ++board) {
+        const int width = 2 + static_cast<int>(random() % 4);
+        const int height = 2 + static_cast<int>(random() % 4);
+        const bool withRuns = random() % 2 == 0;
+        const std::vector<std::string> rows = randomBoard(random, width, height);
+        const SolverPuzzle puzzle = puzzleOf(rows, withRuns);
+        if (puzzle.getRegionCount() > 12) {
+            continue;
+        }
+        SCOPED_TRACE(::testing::PrintToString(rows) + (withRuns ? " with runs" : ""));
+        const int expected = countByEnumeration(puzzle);
+        SolutionSearch search(puzzle);
+        const SolutionSearch::Result result = search.count(undecided(puzzle));
+        ASSERT_EQ(result.solutions, expected);
+        if (expected == 1) {
+            EXPECT_EQ(result.solution, solutionOf(rows));
+        }
+        ASSERT_EQ(search.countBeside(solutionOf(rows)).solutions, expected);
+
+        std::vector<RegionState> states = undecided(puzzle);
+        LineLogic logic(puzzle);
+        const LogicResult logicResult = logic.run(states);
+        ASSERT_FALSE(logicResult.contradiction);
+        std::vector<RegionState> strongest = undecided(puzzle);
+        logic.run(strongest, {StepReason::Runs, false, false});
+        ASSERT_EQ(strongest, states);
+        for (int region = 0; region < puzzle.getRegionCount(); ++region) {
+            const RegionState state = states[static_cast<size_t>(region)];
+            ASSERT_TRUE(state == RegionState::Undecided ||
+                        state == solutionOf(rows)[static_cast<size_t>(region)]);
+        }
+        ambiguous += expected == 2 ? 1 : 0;
+    }
+    EXPECT_GT(ambiguous, 0);
+}
