@@ -424,6 +424,7 @@ private:
     std::vector<engine::RefPtr<VTRgnCompletedLineNode>> completedColMarkers_;
     // The rulers, the panes' and rulers' states and the cursor.
     VTRgnGuiBoardRulers rulers_;
+    // The hint shown, until the next move.
     VTRgnGuiBoardHint shownHint_;
     engine::RefPtr<engine::SceneNode> cursorMarkerNode_;
     std::array<engine::Point, 32> framePoints_{};
