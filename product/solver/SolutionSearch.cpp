@@ -115,7 +115,7 @@ bool SolutionSearch::explore(const std::vector<RegionState>& states) {
         keep(states);
         return true;
     }
-    const bool paintedFirst = tryPaintedFirst(region);
+    const bool paintedFirst = tryPaintedFirst(region, states);
     for (RegionState value : {paintedFirst ? RegionState::Painted : RegionState::Blank,
                               paintedFirst ? RegionState::Blank : RegionState::Painted}) {
         std::vector<RegionState> tried = states;
@@ -167,7 +167,24 @@ int SolutionSearch::chooseRegion(const std::vector<RegionState>& states) {
     return chosen;
 }
 
-bool SolutionSearch::tryPaintedFirst(int region) const {
+bool SolutionSearch::agreesWithFirst(const std::vector<RegionState>& states) const {
+    const std::vector<RegionState>& first = found_.front();
+    for (size_t region = 0; region < states.size(); ++region) {
+        if (states[region] != RegionState::Undecided && states[region] != first[region]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SolutionSearch::tryPaintedFirst(int region, const std::vector<RegionState>& states) const {
+    if (!found_.empty()) {
+        // Off the first solution's way, a solution near it is likeliest; on its way, only a
+        // step off it can lead to another.
+        const bool firstPaints =
+            found_.front()[static_cast<size_t>(region)] == RegionState::Painted;
+        return firstPaints != agreesWithFirst(states);
+    }
     double wanted = 0;
     const std::vector<int>& lines = puzzle_.getRegionLines(region);
     for (int line : lines) {
