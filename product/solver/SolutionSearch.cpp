@@ -157,7 +157,9 @@ int SolutionSearch::chooseRegion(const std::vector<RegionState>& states) {
             undecided += tallies_[static_cast<size_t>(line)].undecided;
             weight += weights_[static_cast<size_t>(line)];
         }
-        uint64_t score = static_cast<uint64_t>(kScoreScale * undecided / weight);
+        // A larger region moves its lines' counts further: it is decided sooner.
+        const double cells = puzzle_.getRegionCellCount(region);
+        uint64_t score = static_cast<uint64_t>(kScoreScale * undecided / (weight * cells));
         score = (score << kTieBits) | (ties_() & ((1u << kTieBits) - 1));
         if (score < best) {
             best = score;
