@@ -53,13 +53,3 @@ HostEnvironment::DataFolders HostEnvironment::defaultDataFolders() {
     }
     return {base.string(), family.string()};
 }
-
-ScratchDirectory::ScratchDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "tessera-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern + "/" : fs::temp_directory_path().string() + "/";
-}
-
-ScratchDirectory::~ScratchDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}

@@ -39,16 +39,3 @@ private:
     DesktopHostServices* host_;
     std::unique_ptr<engine::VirtualClock> clock_;
 };
-
-// A fresh empty folder, removed with its contents when the object goes.
-class ScratchDirectory {
-public:
-    ScratchDirectory();
-    ~ScratchDirectory();
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "apps/tessera/JsonObjectWriter.h"
 #include "apps/tessera/PuzzleFileReader.h"
 #include "engine/base/IntegerObject.h"
 #include "engine/base/StringObject.h"
@@ -22,6 +23,12 @@ std::string textOf(const engine::StringObject* text) {
     return text ? text->getString() : std::string();
 }
 
+InfoCommand::Description failure(const std::string& message) {
+    JsonObjectWriter writer;
+    writer.add("error", message);
+    return {writer.finish(), true};
+}
+
 std::string rgbText(int rgb) {
     char text[8];
     std::snprintf(text, sizeof(text), "#%06x", static_cast<unsigned>(rgb) & 0xffffffu);
@@ -37,28 +44,31 @@ ordered_json describePalette(const VTGenFormatPalette& palette) {
     return colors;
 }
 
-ordered_json describeCells(const engine::ObjectArray& coordinates) {
-    ordered_json cells = ordered_json::array();
-    for (size_t i = 0; i + 1 < coordinates.count(); i += 2) {
-        auto* column = static_cast<engine::StringObject*>(coordinates.objectAtIndex(i));
-        auto* row = static_cast<engine::StringObject*>(coordinates.objectAtIndex(i + 1));
-        cells.push_back({column->intValue(), row->intValue()});
-    }
-    return cells;
-}
-
-ordered_json describeRegions(const engine::ObjectArray& regions) {
-    ordered_json described = ordered_json::array();
+// [{"id":4,"color":1,"cells":[[0,0],[1,0]]},...]: every cell of the puzzle, written straight from
+// the numbers.
+std::string regionsText(const engine::ObjectArray& regions) {
+    std::string text = "[";
     for (engine::RefObject* object : regions) {
         auto* block = static_cast<VTRgnFormatBlock*>(object);
-        described.push_back({{"id", block->getRegionId()->getValue()},
-                             {"color", block->getColorId()},
-                             {"cells", describeCells(*block->getCellsCoordinates())}});
+        text += text.size() > 1 ? ",{\"id\":" : "{\"id\":";
+        text += std::to_string(block->getRegionId()->getValue());
+        text += ",\"color\":";
+        text += std::to_string(block->getColorId());
+        text += ",\"cells\":[";
+        const std::vector<int>& coordinates = block->getCoordinates();
+        for (size_t i = 0; i + 1 < coordinates.size(); i += 2) {
+            text += i == 0 ? "[" : ",[";
+            text += std::to_string(coordinates[i]);
+            text += ',';
+            text += std::to_string(coordinates[i + 1]);
+            text += ']';
+        }
+        text += "]}";
     }
-    return described;
+    return text + "]";
 }
 
-ordered_json describePuzzle(const VTRgnFormatPuzzle& puzzle) {
+void describePuzzle(JsonObjectWriter& writer, const VTRgnFormatPuzzle& puzzle) {
     const VTGenFormatHeader& header = *puzzle.getHeader();
     const VTGenFormatCode& code = *header.getCode();
     const VTGenFormatVersion& version = *header.getFormatVersion();
@@ -66,21 +76,19 @@ ordered_json describePuzzle(const VTRgnFormatPuzzle& puzzle) {
     const std::string family = textOf(code.getFamily());
     const std::string variant = textOf(code.getVariant());
     const std::string serial = textOf(header.getSerialNumber());
-    return ordered_json{
-        {"puzzleId", family + variant + serial},
-        {"family", family},
-        {"variant", variant},
-        {"model", textOf(code.getModel())},
-        {"serial", serial},
-        {"name", textOf(header.getName())},
-        {"difficulty", header.getDifficulty()},
-        {"difficultyName", textOf(header.getDifficultyName())},
-        {"formatVersion", {version.getMajor(), version.getMinor()}},
-        {"width", data.getDimensions()->getWidth()},
-        {"height", data.getDimensions()->getHeight()},
-        {"palette", describePalette(*data.getPalette())},
-        {"regions", describeRegions(*data.getRegions())},
-    };
+    writer.add("puzzleId", family + variant + serial);
+    writer.add("family", family);
+    writer.add("variant", variant);
+    writer.add("model", textOf(code.getModel()));
+    writer.add("serial", serial);
+    writer.add("name", textOf(header.getName()));
+    writer.add("difficulty", header.getDifficulty());
+    writer.add("difficultyName", textOf(header.getDifficultyName()));
+    writer.add("formatVersion", {version.getMajor(), version.getMinor()});
+    writer.add("width", data.getDimensions()->getWidth());
+    writer.add("height", data.getDimensions()->getHeight());
+    writer.add("palette", describePalette(*data.getPalette()));
+    writer.addText("regions", regionsText(*data.getRegions()));
 }
 
 ordered_json numbers(const engine::ObjectArray* array) {
@@ -92,14 +100,14 @@ ordered_json numbers(const engine::ObjectArray* array) {
 }
 
 // What the board model derives from the puzzle: the clues of every line.
-void addClues(ordered_json& description, const VTRgnModelBoard& board) {
-    description["cluesCount"] = board.getCluesCount();
-    description["rowCounts"] = numbers(board.getRowCountHints());
-    description["colCounts"] = numbers(board.getColCountHints());
-    description["rowRuns"] = numbers(board.getRowRunHints());
-    description["colRuns"] = numbers(board.getColRunHints());
-    description["maxHintsLength"] = board.getMaxHintsLength();
-    description["hintsCount"] = board.getHintsCount();
+void describeClues(JsonObjectWriter& writer, const VTRgnModelBoard& board) {
+    writer.add("cluesCount", board.getCluesCount());
+    writer.add("rowCounts", numbers(board.getRowCountHints()));
+    writer.add("colCounts", numbers(board.getColCountHints()));
+    writer.add("rowRuns", numbers(board.getRowRunHints()));
+    writer.add("colRuns", numbers(board.getColRunHints()));
+    writer.add("maxHintsLength", board.getMaxHintsLength());
+    writer.add("hintsCount", board.getHintsCount());
 }
 
 }  // namespace
@@ -110,23 +118,21 @@ void InfoCommand::add(CLI::App& app, int& exitStatus) {
     auto path = std::make_shared<std::string>();
     command->add_option("PUZZLE", *path, "a caf.xml file or a folder holding one")->required();
     command->callback([path, &exitStatus] {
-        const ordered_json description = describe(*path);
-        // Texts come from the file as they are; bytes that are not UTF-8 must not end the run.
-        std::cout << description.dump(-1, ' ', false, ordered_json::error_handler_t::replace)
-                  << '\n';
-        if (description.contains("error")) {
+        const Description description = describe(*path);
+        std::cout << description.json << '\n';
+        if (description.failed) {
             exitStatus = kExitFailure;
         }
     });
 }
 
-ordered_json InfoCommand::describe(const std::string& path) {
+InfoCommand::Description InfoCommand::describe(const std::string& path) {
     PuzzleFileReader reader;
     if (const std::optional<std::string> error = reader.read(path)) {
-        return ordered_json{{"error", *error}};
+        return failure(*error);
     }
-    ordered_json description = describePuzzle(reader.getPuzzle());
-    reader.withBoard(
-        [&description](const VTRgnModelBoard& board) { addClues(description, board); });
-    return description;
+    JsonObjectWriter writer;
+    describePuzzle(writer, reader.getPuzzle());
+    reader.withBoard([&writer](const VTRgnModelBoard& board) { describeClues(writer, board); });
+    return {writer.finish(), false};
 }

@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
-#include "apps/tessera/HostEnvironment.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/StringObject.h"
 #include "engine/core/FileStore.h"
+#include "generic/model/LoadedPuzzleContext.h"
 #include "generic/puzzle/PuzzleFileCheck.h"
-#include "generic/puzzle/VTGenPuzzle.h"
+#include "host/desktop/DesktopHostServices.h"
+#include "product/format/VTRgnFormatSave.h"
 #include "product/model/VTRgnModelBoard.h"
 
 namespace {
@@ -22,9 +23,25 @@ std::string puzzleFilePath(const std::string& path) {
                                                             : path;
 }
 
-std::string textOf(const engine::StringObject* text) {
-    return text ? text->getString() : std::string();
-}
+// The puzzle as the board model sees it while the command builds one: its header, and no
+// identifier, so that no history is read and nothing is written.
+class CommandPuzzleContext : public LoadedPuzzleContext {
+public:
+    explicit CommandPuzzleContext(VTGenFormatHeader* header) : header_(header) { install(this); }
+    ~CommandPuzzleContext() override { install(nullptr); }
+    CommandPuzzleContext(const CommandPuzzleContext&) = delete;
+    CommandPuzzleContext& operator=(const CommandPuzzleContext&) = delete;
+
+    std::optional<std::string> getPuzzleId() const override { return std::nullopt; }
+    VTGenFormatHeader* getHeader() const override { return header_; }
+    int64_t getPlayTime() const override { return 0; }
+    std::optional<std::string> getDataDir(std::string_view) const override { return {}; }
+    bool isSafePuzzleId(std::string_view) const override { return false; }
+    const char* getLogTag() const override { return DesktopHostServices::kFamilyName; }
+
+private:
+    VTGenFormatHeader* header_;
+};
 
 }  // namespace
 
@@ -53,19 +70,12 @@ std::optional<std::string> PuzzleFileReader::read(const std::string& path) {
     return std::nullopt;
 }
 
-std::string PuzzleFileReader::getPuzzleId() const {
-    const VTGenFormatHeader& header = *puzzle_->getHeader();
-    const VTGenFormatCode& code = *header.getCode();
-    return textOf(code.getFamily()) + textOf(code.getVariant()) + textOf(header.getSerialNumber());
-}
-
+// The board model built on the puzzle already converted, as the loaded puzzle builds it, with
+// an empty save: no second read of the file, no data folder.
 void PuzzleFileReader::withBoard(const std::function<void(const VTRgnModelBoard&)>& use) const {
-    ScratchDirectory scratch;
-    HostEnvironment environment(scratch.path(), DesktopHostOptions(), nullptr);
+    const CommandPuzzleContext context(puzzle_->getHeader());
     engine::AutoreleasePool pool;
-    using engine::StringObject;
-    VTGenPuzzle* puzzle = VTGenPuzzle::loadPuzzle(
-        VTGenPuzzleParams::create(StringObject::create(getPuzzleId()), StringObject::create(file_),
-                                  StringObject::create(""), StringObject::create(""), 1, 0));
-    use(static_cast<const VTRgnModelBoard&>(*puzzle->getBoard()));
+    auto board = engine::RefPtr<VTRgnModelBoard>(VTRgnModelBoard::create());
+    board->init(puzzle_->getData(), VTRgnFormatSave::create());
+    use(*board);
 }

@@ -1,7 +1,7 @@
 // The puzzle file named on the command line, read as `info` and `solve` read it: found (a
 // caf.xml or a folder holding one), parsed and converted with the format classes alone, checked
-// as every host checks a file before playing it, and on request loaded as the host would load
-// it, from a scratch data folder, so that nothing of a real one is read or written.
+// as every host checks a file before playing it, and on request given its board model, built
+// as the loaded puzzle builds it but without a data folder, so that nothing is read or written.
 #pragma once
 
 #include <functional>
@@ -20,8 +20,7 @@ public:
 
     // After a successful read.
     const VTRgnFormatPuzzle& getPuzzle() const { return *puzzle_; }
-    std::string getPuzzleId() const;
-    // Loads the puzzle with its board model and calls `use` while it is loaded.
+    // Builds the puzzle's board model and calls `use` with it.
     void withBoard(const std::function<void(const VTRgnModelBoard&)>& use) const;
 
 private:

@@ -1,6 +1,5 @@
 #include "engine/base/StringObject.h"
 
-#include <climits>
 #include <cstdarg>
 #include <cstdlib>
 
@@ -35,14 +34,7 @@ bool StringObject::isEqual(const RefObject* object) const {
 }
 
 int StringObject::intValue() const {
-    long value = std::strtol(text_.c_str(), nullptr, 10);
-    if (value > INT_MAX) {
-        return INT_MAX;
-    }
-    if (value < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
+    return intValueOf(text_);
 }
 
 float StringObject::floatValue() const {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
@@ -109,6 +110,30 @@ Pixel Image::getPixel(int x, int y) const {
     }
     const uint8_t* p = data_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
     return {p[0], p[1], p[2], p[3]};
+}
+
+void Image::drawImage(const Image& picture, int x, int y) {
+    constexpr int kFull = 255;
+    constexpr size_t kPixelBytes = 4;
+    for (int row = std::max(0, -y); row < picture.height_ && y + row < height_; ++row) {
+        for (int col = std::max(0, -x); col < picture.width_ && x + col < width_; ++col) {
+            const uint8_t* source =
+                picture.data_.data() + (static_cast<size_t>(row) * picture.width_ + col) * 4;
+            uint8_t* target = data_.data() + (static_cast<size_t>(y + row) * width_ + x + col) * 4;
+            const int keep = kFull - source[3];
+            uint32_t below = 0;
+            std::memcpy(&below, target, kPixelBytes);
+            // Over an empty pixel, or as an opaque one, the picture's pixel is the result.
+            if (below == 0 || keep == 0) {
+                std::memcpy(target, source, kPixelBytes);
+                continue;
+            }
+            for (size_t channel = 0; channel < kPixelBytes; ++channel) {
+                target[channel] = static_cast<uint8_t>(
+                    source[channel] + (target[channel] * keep + kFull / 2) / kFull);
+            }
+        }
+    }
 }
 
 void Image::flipVertically() {

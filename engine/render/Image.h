@@ -42,6 +42,20 @@ public:
     bool hasPremultipliedAlpha() const { return premultipliedAlpha_; }
     // A transparent pixel when outside the image.
     Pixel getPixel(int x, int y) const;
+    // Nothing happens outside the image.
+    void setPixel(int x, int y, const Pixel& pixel) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+            return;
+        }
+        uint8_t* p = data_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
+        p[0] = pixel.r;
+        p[1] = pixel.g;
+        p[2] = pixel.b;
+        p[3] = pixel.a;
+    }
+    // Draws the premultiplied picture over this premultiplied one with its top-left corner at
+    // (x, y), as a texel-for-pixel sprite of it would blend; what falls outside is left out.
+    void drawImage(const Image& picture, int x, int y);
     void flipVertically();
     // Every pixel as drawn, fully opaque, as a window shows the framebuffer.
     void makeOpaque();

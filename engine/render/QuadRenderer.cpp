@@ -33,6 +33,11 @@ void QuadRenderer::addQuad(const SpriteQuad& quad) {
                                        quad.topLeft, quad.bottomRight, quad.topRight});
 }
 
+void QuadRenderer::addTriangle(const SpriteVertex& a, const SpriteVertex& b,
+                               const SpriteVertex& c) {
+    vertices_.insert(vertices_.end(), {a, b, c});
+}
+
 void QuadRenderer::flush(const Texture* texture, const BlendFunc& blend) {
     if (vertices_.empty()) {
         return;

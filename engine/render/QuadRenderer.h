@@ -19,6 +19,8 @@ public:
 
     // A quad in the space of the current modelview.
     void addQuad(const SpriteQuad& quad);
+    // A triangle, the same way: drawn with the quads of the same flush.
+    void addTriangle(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c);
     // Draws the pending quads, if any, and empties the list.
     void flush(const Texture* texture, const BlendFunc& blend);
 

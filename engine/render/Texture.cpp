@@ -148,6 +148,22 @@ void Texture::applyFilter() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+bool Texture::updatePixels(const Image& image, int x, int y, int width, int height) {
+    if (!name_ || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > pixelsWide_ ||
+        y + height > pixelsHigh_ || image.getWidth() != pixelsWide_ ||
+        image.getHeight() != pixelsHigh_) {
+        return false;
+    }
+    GlState::shared().bindTexture2D(name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const auto stride = static_cast<size_t>(pixelsWide_) * 4;
+    for (int row = y; row < y + height; ++row) {
+        const uint8_t* first = image.getData().data() + row * stride + static_cast<size_t>(x) * 4;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    }
+    return true;
+}
+
 void Texture::reload(const Image* registered) {
     const bool premultiplied = premultipliedAlpha_;
     const bool rebuilt = registered ? upload(registered, rowsBottomUp_) : reloadFromSource();

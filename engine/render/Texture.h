@@ -54,6 +54,9 @@ public:
     // Makes a new GL texture in the current context from the registered image, else from the
     // source it was made from; a texture with neither comes back transparent.
     void reload(const Image* registered);
+    // Replaces a rectangle of pixels (RGBA8, rows from the first texture row on) with the
+    // image's pixels there; false when the rectangle is not inside the texture.
+    bool updatePixels(const Image& image, int x, int y, int width, int height);
 
 private:
     enum class Source { None, PngAsset, Text };

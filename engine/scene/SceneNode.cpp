@@ -374,7 +374,14 @@ void SceneNode::setNeedsRedraw() {
     reportRedraw();
 }
 
-void SceneNode::reportRedraw() const {
+void SceneNode::setNeedsRedrawInRect(const Rect& rect) {
+    if (drawingCache_) {
+        drawingCache_->invalidateRect(rect);
+    }
+    reportRedraw(rect);
+}
+
+void SceneNode::reportRedraw(const std::optional<Rect>& area) const {
     SceneChange::report();
     if (parent_) {
         parent_->onChildChanged(*this);
@@ -389,17 +396,20 @@ void SceneNode::reportRedraw() const {
         if (!cache || cache->isInvalid() || from->zOrder_ >= 0) {
             continue;
         }
-        const std::optional<Rect> area = drawnAreaIn(*above);
-        if (area) {
-            cache->invalidateRect(*area);
+        const std::optional<Rect> drawn = drawnAreaIn(*above, area);
+        if (drawn) {
+            cache->invalidateRect(*drawn);
         } else {
             cache->invalidate();
         }
     }
 }
 
-std::optional<Rect> SceneNode::drawnAreaIn(const SceneNode& ancestor) const {
-    const std::optional<Rect> bounds = children_.empty() ? getDrawingBounds() : std::nullopt;
+std::optional<Rect> SceneNode::drawnAreaIn(const SceneNode& ancestor,
+                                           const std::optional<Rect>& area) const {
+    const std::optional<Rect> bounds = area                ? area
+                                       : children_.empty() ? getDrawingBounds()
+                                                           : std::nullopt;
     if (!bounds) {
         return std::nullopt;
     }

@@ -139,6 +139,9 @@ public:
     void setCachesDrawing(bool caches);
     bool getCachesDrawing() const { return drawingCache_ != nullptr; }
     void setNeedsRedraw();
+    // The same for a change of the node's own drawing within a rectangle of its coordinates:
+    // caches redraw only that part.
+    void setNeedsRedrawInRect(const Rect& rect);
     // Where draw draws, in the node's coordinates, when that is known: changes within it then
     // redraw only that part of a cache.
     virtual std::optional<Rect> getDrawingBounds() const { return std::nullopt; }
@@ -170,8 +173,9 @@ private:
     // Adds to the touch layer count of the node and of every ancestor.
     void addTouchLayers(int delta);
     void sortChildrenIfNeeded() const;
-    // Tells the parent and the caches of the ancestors that what this node shows changed.
-    void reportRedraw() const;
+    // Tells the parent and the caches of the ancestors that what this node shows changed, where
+    // it draws or within the area given.
+    void reportRedraw(const std::optional<Rect>& area = std::nullopt) const;
     // A change of where the node lies is reported where it was and where it goes; a change of
     // its look where it is.
     template <class T>
@@ -184,9 +188,10 @@ private:
         reportRedraw();
     }
     void childListChanged();
-    // What this node shows, in the ancestor's coordinates; empty when not known (its children go
-    // wherever they are).
-    std::optional<Rect> drawnAreaIn(const SceneNode& ancestor) const;
+    // What this node shows, or the area of it given, in the ancestor's coordinates; empty when
+    // not known (its children go wherever they are).
+    std::optional<Rect> drawnAreaIn(const SceneNode& ancestor,
+                                    const std::optional<Rect>& area) const;
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 

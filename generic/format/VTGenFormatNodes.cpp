@@ -1,7 +1,5 @@
 #include "generic/format/VTGenFormatNodes.h"
 
-#include "generic/format/SpaceSeparatedList.h"
-
 namespace VTGenFormatNodes {
 
 namespace {
@@ -30,9 +28,20 @@ engine::ObjectArray* splitText(const pugi::xml_node& node) {
     return SpaceSeparatedList::split(node.text().get(), kSeparator);
 }
 
+SpaceSeparatedList::Numbers splitNumbers(const pugi::xml_node& node) {
+    return SpaceSeparatedList::splitNumbers(node.text().get(), kSeparator);
+}
+
+engine::ObjectArray* splitText(const SpaceSeparatedList::Numbers& numbers) {
+    return SpaceSeparatedList::split(numbers.text, kSeparator);
+}
+
 void appendJoinedText(pugi::xml_node& node, const engine::ObjectArray* list) {
-    engine::StringObject* joined = SpaceSeparatedList::join(list, kJoiner);
-    node.append_child(pugi::node_pcdata).set_value(joined->getCString());
+    appendText(node, SpaceSeparatedList::join(list, kJoiner)->getString());
+}
+
+void appendText(pugi::xml_node& node, const std::string& text) {
+    node.append_child(pugi::node_pcdata).set_value(text.c_str());
 }
 
 }  // namespace VTGenFormatNodes

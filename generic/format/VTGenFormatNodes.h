@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/ObjectArray.h"
+#include "generic/format/SpaceSeparatedList.h"
 #include "generic/format/VTGenFormatError.h"
 
 namespace VTGenFormatNodes {
@@ -19,8 +20,14 @@ void readOptionalInt(const pugi::xml_node& node, const char* name, int& value);
 // The element's text ("" when it has none) cut at single spaces, empty pieces dropped:
 // an autoreleased array of strings.
 engine::ObjectArray* splitText(const pugi::xml_node& node);
+// The same pieces as numbers, with the text they are written back as.
+SpaceSeparatedList::Numbers splitNumbers(const pugi::xml_node& node);
+// The numbers' pieces as splitText gives them.
+engine::ObjectArray* splitText(const SpaceSeparatedList::Numbers& numbers);
 // Appends a text child holding the list's elements joined with single spaces.
 void appendJoinedText(pugi::xml_node& node, const engine::ObjectArray* list);
+// Appends a text child holding the text.
+void appendText(pugi::xml_node& node, const std::string& text);
 
 // Replaces the list's contents with one new Element per child named `name`, in document order;
 // the first child that does not convert ends the list with failure.

@@ -10,15 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/IntegerObject.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/StringObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderState.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/render/TextureRegistry.h"
-#include "engine/scene/ImageNode.h"
 #include "engine/stage/Stage.h"
 #include "generic/gui/VTGenGuiDrawing.h"
 #include "generic/gui/VTGenGuiImage.h"
@@ -302,22 +300,10 @@ engine::FontSpec stripFont(const Size& cellSize, std::string_view fontName, floa
     return font;
 }
 
-// The text at the slot's origin, flipped so that it stands upright in sprites showing the
-// finished texture. Its texture lives only for this draw.
-void drawSlotText(const std::string& text, const engine::FontSpec& font, const Point& origin) {
-    engine::AutoreleasePool slotPool;
-    Texture* glyphs = Texture::createWithText(text, font);
-    engine::ImageNode* sprite = glyphs ? engine::ImageNode::create(glyphs) : nullptr;
-    if (!sprite) {
-        return;
-    }
-    sprite->setAnchorPoint(Point(0, 0));
-    sprite->setPosition(origin);
-    sprite->setFlipY(true);
-    sprite->visit();
-}
-
-// Draws the text of each slot (none for an empty one) into one render texture.
+// Draws the text of each slot (none for an empty one) into one picture, made a texture once: a
+// large board's clue strip holds hundreds of numbers, and a texture and a draw for each of them
+// would cost the driver far more than the strip itself. The slots lie on whole pixels, so each
+// text lands as a texel-for-pixel sprite of it would.
 Texture* renderStrip(int count, const Size& cellSize, const engine::FontSpec& font,
                      const std::function<std::optional<std::string>(int)>& textOfSlot) {
     const std::optional<StripLayout> layout = layoutStrip(count, cellSize);
@@ -327,22 +313,30 @@ Texture* renderStrip(int count, const Size& cellSize, const engine::FontSpec& fo
                     cellSize.height);
         return nullptr;
     }
-    RefPtr<engine::OffscreenTarget> target(
-        engine::OffscreenTarget::create(layout->width, layout->height));
-    if (!target) {
-        return nullptr;
-    }
-    target->begin();
+    const float scale = engine::RenderState::shared().getContentScaleFactor();
+    const auto pixels = [scale](float points) {
+        return static_cast<int>(std::ceil(points * scale));
+    };
+    const int width = pixels(static_cast<float>(layout->width));
+    const int height = pixels(static_cast<float>(layout->height));
+    const std::vector<uint8_t> clear(static_cast<size_t>(width) * static_cast<size_t>(height) * 4,
+                                     0);
+    RefPtr<engine::Image> strip(
+        engine::Image::createWithRawData(clear.data(), width, height, true));
     for (int i = 0; i < count; ++i) {
-        if (const std::optional<std::string> text = textOfSlot(i)) {
-            drawSlotText(*text, font, layout->slotOrigin(i));
+        const std::optional<std::string> text = textOfSlot(i);
+        RefPtr<engine::Image> glyphs(text ? engine::TextRasterizer::rasterize(*text, font, scale)
+                                          : nullptr);
+        if (glyphs) {
+            const Point origin = layout->slotOrigin(i);
+            strip->drawImage(*glyphs, static_cast<int>(std::lround(origin.x * scale)),
+                             static_cast<int>(std::lround(origin.y * scale)));
         }
     }
-    target->end();
-    Texture* texture = target->getTexture();
-    texture->setHasPremultipliedAlpha(true);
-    texture->setAntiAliasTexParameters();
-    engine::TextureRegistry::shared().registerImage(texture, target->getImage());
+    Texture* texture = Texture::createWithImage(strip.get());
+    if (texture) {
+        engine::TextureRegistry::shared().registerImage(texture, strip.get());
+    }
     return texture;
 }
 

@@ -1,6 +1,5 @@
 #include "generic/model/VTGenModelBoard.h"
 
-#include <algorithm>
 #include <ctime>
 
 #include "engine/base/IntegerObject.h"
@@ -10,7 +9,6 @@
 #include "generic/model/Notifications.h"
 #include "generic/model/VTGenModelCellHistoryNode.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
-#include "generic/model/VTGenModelUtils.h"
 
 using engine::IntegerObject;
 using engine::ObjectArray;
@@ -21,9 +19,6 @@ using engine::StringObject;
 namespace {
 
 constexpr size_t kTimeStampCapacity = 100;
-// The height comes from the puzzle file: reserving rows for a hostile one would take gigabytes
-// before anything checks it. A taller board grows its grid row by row.
-constexpr size_t kMaxReservedRows = 4096;
 
 // Now in UTC as "%FT%TZ"; "" when it cannot be formatted.
 std::string timeStampNow() {
@@ -40,27 +35,23 @@ StringObject* heldOr(StringObject* held, StringObject* fallback) {
     return held ? held : fallback;
 }
 
-}  // namespace
-
-int VTGenModelBoard::intValueOf(const RefObject* value, int fallback) {
+int intValueOf(const RefObject* value, int fallback) {
     auto* number = engine::as<const IntegerObject>(value);
     return number ? number->getValue() : fallback;
 }
 
+}  // namespace
+
 int VTGenModelBoard::getRowsCount() const {
-    return cellIndexGrid_ ? static_cast<int>(cellIndexGrid_->count()) : 0;
+    return rowsCount_;
 }
 
 int VTGenModelBoard::getColsCount() const {
-    if (getRowsCount() == 0) {
-        return 0;
-    }
-    auto* row = engine::as<ObjectArray>(cellIndexGrid_->objectAtIndex(0));
-    return row ? static_cast<int>(row->count()) : 0;
+    return colsCount_;
 }
 
 int VTGenModelBoard::getCellsCount() const {
-    return solutionCells_ ? static_cast<int>(solutionCells_->count()) : 0;
+    return static_cast<int>(solutionValues_.size());
 }
 
 // A board without cells (a puzzle that did not load) is in none of the states.
@@ -83,42 +74,21 @@ bool VTGenModelBoard::getIsCleared() const {
 bool VTGenModelBoard::init(VTGenFormatData* data, VTGenFormatSave* save) {
     data_.reset(data);
     save_.reset(save);
-    const int height = data && data->getDimensions() ? data->getDimensions()->getHeight() : 0;
-    cellIndexGrid_.reset(ObjectArray::createWithCapacity(
-        height > 0 ? std::min(static_cast<size_t>(height), kMaxReservedRows) : 0));
-    solutionCells_.reset(ObjectArray::create());
-    currentCells_.reset(ObjectArray::create());
-    initialCells_.reset(ObjectArray::create());
+    buildCells(0, 0, nullValue());
     solvedCellsCount_ = 0;
     filledCellsCount_ = 0;
     historyGroupLevel_ = 0;
-    cellRows_.reset(ObjectArray::create());
-    cellCols_.reset(ObjectArray::create());
-    sharedNumbers_.clear();
     history_.reset(VTGenModelHistory::create());
     return true;
 }
 
-void VTGenModelBoard::reserveCells(size_t count) {
-    for (ObjectArray* cells : {solutionCells_.get(), currentCells_.get(), initialCells_.get(),
-                               cellRows_.get(), cellCols_.get()}) {
-        cells->reserve(count);
-    }
-    sharedNumbers_.reserve(count);
-}
-
-IntegerObject* VTGenModelBoard::sharedNumber(int value) {
-    if (value < 0 || value >= getCellsCount()) {
-        return IntegerObject::create(value);
-    }
-    const auto slot = static_cast<size_t>(value);
-    if (slot >= sharedNumbers_.size()) {
-        sharedNumbers_.resize(slot + 1);
-    }
-    if (!sharedNumbers_[slot]) {
-        sharedNumbers_[slot].reset(IntegerObject::create(value));
-    }
-    return sharedNumbers_[slot].get();
+void VTGenModelBoard::buildCells(int rows, int cols, int value) {
+    rowsCount_ = rows;
+    colsCount_ = cols;
+    const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+    solutionValues_.assign(count, value);
+    currentValues_.assign(count, value);
+    initialValues_.assign(count, value);
 }
 
 bool VTGenModelBoard::hasSave() const {
@@ -146,30 +116,18 @@ void VTGenModelBoard::update(VTGenFormatSave* save) {
 }
 
 RefObject* VTGenModelBoard::getCellSolutionObject(int index) const {
-    return index < 0 ? nullptr : solutionCells_->objectAtIndex(static_cast<size_t>(index));
+    return isCellIndex(index) ? IntegerObject::create(getCellSolution(index)) : nullptr;
 }
 
 RefObject* VTGenModelBoard::getCellCurrentObject(int index) const {
-    return index < 0 ? nullptr : currentCells_->objectAtIndex(static_cast<size_t>(index));
-}
-
-int VTGenModelBoard::getCellSolution(int index) const {
-    return intValueOf(getCellSolutionObject(index), nullValue());
-}
-
-int VTGenModelBoard::getCellCurrent(int index) const {
-    return intValueOf(getCellCurrentObject(index), nullValue());
+    return isCellIndex(index) ? IntegerObject::create(getCellCurrent(index)) : nullptr;
 }
 
 int VTGenModelBoard::getCellIndex(int row, int col) const {
-    if (row < 0 || row >= getRowsCount() || col < 0) {
+    if (row < 0 || row >= rowsCount_ || col < 0 || col >= colsCount_) {
         return nullIndex();
     }
-    auto* cells = engine::as<ObjectArray>(cellIndexGrid_->objectAtIndex(static_cast<size_t>(row)));
-    if (!cells) {
-        return nullIndex();
-    }
-    return intValueOf(cells->objectAtIndex(static_cast<size_t>(col)), nullIndex());
+    return row * colsCount_ + col;
 }
 
 int VTGenModelBoard::getCellIndex(const VTGenModelPosition* position) const {
@@ -177,44 +135,23 @@ int VTGenModelBoard::getCellIndex(const VTGenModelPosition* position) const {
 }
 
 int VTGenModelBoard::getCellIndexOffset(int rowDelta, int colDelta, int index) const {
-    if (index < 0 || index >= static_cast<int>(cellRows_->count())) {
+    if (!isCellIndex(index)) {
         return nullIndex();
     }
-    const int row = intValueOf(cellRows_->objectAtIndex(static_cast<size_t>(index)), 0);
-    const int col = intValueOf(cellCols_->objectAtIndex(static_cast<size_t>(index)), 0);
-    return getCellIndex(row + rowDelta, col + colDelta);
+    return getCellIndex(index / colsCount_ + rowDelta, index % colsCount_ + colDelta);
 }
 
 VTGenModelPosition* VTGenModelBoard::getCellPosition(int index) const {
-    if (index < 0 || index >= static_cast<int>(cellRows_->count())) {
+    if (!isCellIndex(index)) {
         return VTGenModelPosition::nullPosition();
     }
-    return VTGenModelPosition::create(
-        intValueOf(cellRows_->objectAtIndex(static_cast<size_t>(index)), 0),
-        intValueOf(cellCols_->objectAtIndex(static_cast<size_t>(index)), 0));
-}
-
-void VTGenModelBoard::setCellIndex(int index, int row, int col) {
-    if (row < 0 || col < 0) {
-        return;
-    }
-    auto* cells = engine::as<ObjectArray>(cellIndexGrid_->objectAtIndex(static_cast<size_t>(row)));
-    if (!cells) {
-        cells = ObjectArray::create();
-        VTGenModelUtils::safeArrayInsertObject(cellIndexGrid_.get(), cells, row);
-    }
-    VTGenModelUtils::safeArrayInsertObject(cells, sharedNumber(index), col);
-    if (index < 0) {
-        return;
-    }
-    VTGenModelUtils::safeArrayInsertObject(cellRows_.get(), sharedNumber(row), index);
-    VTGenModelUtils::safeArrayInsertObject(cellCols_.get(), sharedNumber(col), index);
+    return VTGenModelPosition::create(index / colsCount_, index % colsCount_);
 }
 
 ObjectArray* VTGenModelBoard::getCellsAroundCell(int index, bool orthogonal, bool diagonal,
                                                  bool includeSelf) const {
     ObjectArray* cells = ObjectArray::create();
-    if (index < 0 || index >= getCellsCount()) {
+    if (!isCellIndex(index)) {
         return cells;
     }
     static constexpr int kOrthogonal[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
@@ -243,13 +180,15 @@ void VTGenModelBoard::setCellCurrent(int index, int value, bool record, VTGenObj
 
 void VTGenModelBoard::setCellCurrentObject(int index, RefObject* value, bool record,
                                            VTGenObjectXml* data) {
-    if (index < 0 || index >= getCellsCount()) {
+    if (!isCellIndex(index)) {
+        return;
+    }
+    const int old = getCellCurrent(index);
+    const int now = intValueOf(value, nullValue());
+    if (now == old) {
         return;
     }
     RefPtr<RefObject> oldValue(getCellCurrentObject(index));
-    if (VTGenModelUtils::isObjectsEqual(oldValue.get(), value)) {
-        return;
-    }
     if (record) {
         history_->add(VTGenModelCellHistoryNode::create(index, oldValue.get(), value, data));
     }
@@ -259,13 +198,14 @@ void VTGenModelBoard::setCellCurrentObject(int index, RefObject* value, bool rec
     if (getIsCellFilled(index)) {
         --filledCellsCount_;
     }
-    currentCells_->replaceObjectAtIndex(static_cast<size_t>(index), value);
+    currentValues_[static_cast<size_t>(index)] = now;
     if (getIsCellSolved(index)) {
         ++solvedCellsCount_;
     }
     if (getIsCellFilled(index)) {
         ++filledCellsCount_;
     }
+    cellChanged(index, old);
     updatePuzzleSolved();
     dispatchEvent(NOTIFY_CELL_CHANGED, index, oldValue.get(), value);
 }
@@ -343,24 +283,23 @@ void VTGenModelBoard::calculateSolvedCellsCount() {
 }
 
 void VTGenModelBoard::clear() {
-    ObjectArray* cells = ObjectArray::createWithCapacity(initialCells_->count());
-    cells->addObjectsFromArray(initialCells_.get());
-    currentCells_.reset(cells);
+    currentValues_ = initialValues_;
     calculateSolvedCellsCount();
-    historyGroupLevel_ = 0;
-    history_->reset();
-    dispatchEvent(NOTIFY_CLEARED);
+    finishReplacingValues(NOTIFY_CLEARED);
 }
 
 void VTGenModelBoard::solve() {
-    ObjectArray* cells = ObjectArray::createWithCapacity(solutionCells_->count());
-    cells->addObjectsFromArray(solutionCells_.get());
-    currentCells_.reset(cells);
+    currentValues_ = solutionValues_;
     solvedCellsCount_ = getCellsCount();
     filledCellsCount_ = getCellsCount();
+    finishReplacingValues(NOTIFY_SOLVED);
+}
+
+void VTGenModelBoard::finishReplacingValues(const char* notification) {
     historyGroupLevel_ = 0;
     history_->reset();
-    dispatchEvent(NOTIFY_SOLVED);
+    cellsReplaced();
+    dispatchEvent(notification);
 }
 
 void VTGenModelBoard::startHistoryGroup() {

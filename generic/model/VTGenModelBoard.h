@@ -2,6 +2,9 @@
 // selected cell, counters that say at once whether the board is solved, filled or empty, and the
 // move history with its groups, undo and redo. Every change is announced on the notification
 // centre; the board knows nothing of its observers.
+//
+// The values are plain integers, cells numbered row by row (index = row x columns + column); a
+// value object is made only for a caller that asks for one.
 #pragma once
 
 #include <climits>
@@ -46,8 +49,10 @@ public:
     virtual void updateExtraUserChange() {}
     virtual void clear();
     virtual void solve();
+    // A new autoreleased IntegerObject of the value; null outside the board.
     virtual engine::RefObject* getCellSolutionObject(int index) const;
     virtual engine::RefObject* getCellCurrentObject(int index) const;
+    // Any value object but an IntegerObject is taken as the null value.
     virtual void setCellCurrentObject(int index, engine::RefObject* value, bool record,
                                       VTGenObjectXml* data);
     virtual bool getIsCellSolved(int index) const;
@@ -65,13 +70,16 @@ public:
     VTGenModelHistory* getHistory() const { return history_.get(); }
 
     // Cells and positions.
-    int getCellSolution(int index) const;
-    int getCellCurrent(int index) const;
+    int getCellSolution(int index) const {
+        return isCellIndex(index) ? solutionValues_[static_cast<size_t>(index)] : nullValue();
+    }
+    int getCellCurrent(int index) const {
+        return isCellIndex(index) ? currentValues_[static_cast<size_t>(index)] : nullValue();
+    }
     int getCellIndex(int row, int col) const;
     int getCellIndex(const VTGenModelPosition* position) const;
     int getCellIndexOffset(int rowDelta, int colDelta, int index) const;
     VTGenModelPosition* getCellPosition(int index) const;
-    void setCellIndex(int index, int row, int col);
     engine::ObjectArray* getCellsAroundCell(int index, bool orthogonal, bool diagonal,
                                             bool includeSelf) const;
     void setCellCurrent(int index, int value, bool record, VTGenObjectXml* data);
@@ -99,21 +107,34 @@ public:
                        engine::RefObject* newValue);
 
 protected:
-    // Room for the cells of a board about to be built.
-    void reserveCells(size_t count);
-    engine::ObjectArray* solutionCells() const { return solutionCells_.get(); }
-    engine::ObjectArray* currentCells() const { return currentCells_.get(); }
-    engine::ObjectArray* initialCells() const { return initialCells_.get(); }
+    // Lays out rows x columns cells, each with the value as its solution, current and initial
+    // value.
+    void buildCells(int rows, int cols, int value);
+    // The values of a board being built: nothing is recorded or posted.
+    void loadCellSolution(int index, int value) {
+        solutionValues_[static_cast<size_t>(index)] = value;
+    }
+    void loadCellCurrent(int index, int value) {
+        currentValues_[static_cast<size_t>(index)] = value;
+    }
+    const std::vector<int>& solutionValues() const { return solutionValues_; }
+    const std::vector<int>& currentValues() const { return currentValues_; }
+    // Called by the one door through which cells change, once the value is stored and before
+    // anything is posted; and by clear and solve once every value is replaced.
+    virtual void cellChanged(int /*index*/, int /*oldValue*/) {}
+    virtual void cellsReplaced() {}
 
 private:
     // Steps the history over one move or one whole group; returns the cell entries and whether
     // the move was a group.
     engine::ObjectArray* collectMove(bool backwards, bool* grouped);
     void replay(engine::ObjectArray* entries, bool grouped, bool backwards);
-    static int intValueOf(const engine::RefObject* value, int fallback);
-    // The index grid and the row and column tables hold a number for every cell; a value that
-    // is not negative and below the number of cells is boxed once per board.
-    engine::IntegerObject* sharedNumber(int value);
+    bool isCellIndex(int index) const {
+        return index >= 0 && static_cast<size_t>(index) < solutionValues_.size();
+    }
+    // What follows once restart or the solution has replaced every value: no group open, the
+    // history empty, the notification posted.
+    void finishReplacingValues(const char* notification);
 
     engine::RefPtr<VTGenFormatData> data_;
     engine::RefPtr<VTGenFormatSave> save_;
@@ -121,13 +142,11 @@ private:
     int filledCellsCount_ = 0;
     engine::RefPtr<VTGenModelHistory> history_;
     int historyGroupLevel_ = 0;
-    engine::RefPtr<engine::ObjectArray> solutionCells_;
-    engine::RefPtr<engine::ObjectArray> currentCells_;
-    engine::RefPtr<engine::ObjectArray> initialCells_;
-    engine::RefPtr<engine::ObjectArray> cellIndexGrid_;
-    engine::RefPtr<engine::ObjectArray> cellRows_;
-    engine::RefPtr<engine::ObjectArray> cellCols_;
-    std::vector<engine::RefPtr<engine::IntegerObject>> sharedNumbers_;
+    int rowsCount_ = 0;
+    int colsCount_ = 0;
+    std::vector<int> solutionValues_;
+    std::vector<int> currentValues_;
+    std::vector<int> initialValues_;
     bool isInUndoUpdate_ = false;
     bool isInRedoUpdate_ = false;
     int selectedRow_ = -1;

@@ -99,6 +99,9 @@ void VTGenPuzzle::injectParams(VTGenPuzzleParams* params) {
     cafID_.reset(params->getCafPath());
     readIdentity();
     convertDocuments(cafText);
+    // Everything the puzzle needs of the files is in the format objects now.
+    puzzleCaf_.reset();
+    puzzleSave_.reset();
     startTime_ = engine::Clock::nowSeconds();
 
     VTGenPuzzleFactory* factory = VTGenPuzzleFactory::getSharedFactory();

@@ -37,6 +37,8 @@ public:
     virtual VTGenModelBoard* getBoard() const { return board_.get(); }
     virtual bool getIsSolved() const { return isSolved_; }
     virtual bool getIsNeedSave() const { return isNeedSave_; }
+    // The documents as read are released once converted: both are empty after the load; the
+    // save document is the one getSavedPuzzle last built.
     virtual const pugi::xml_document& getPuzzleCaf() const { return puzzleCaf_; }
     virtual const pugi::xml_document& getPuzzleSave() const { return puzzleSave_; }
     virtual engine::StringObject* getCafID() const { return cafID_.get(); }

@@ -12,9 +12,8 @@ VTRgnFormatBlock* VTRgnFormatBlock::create() {
     return engine::createObject<VTRgnFormatBlock>();
 }
 
-bool VTRgnFormatBlock::init() {
-    cellsCoordinates_.reset(engine::ObjectArray::create());
-    return true;
+engine::ObjectArray* VTRgnFormatBlock::getCellsCoordinates() const {
+    return VTGenFormatNodes::splitText(coordinates_);
 }
 
 engine::RefObject* VTRgnFormatBlock::copyWithZone(engine::CopyZone* zone) const {
@@ -33,8 +32,7 @@ void VTRgnFormatBlock::copyInto(VTRgnFormatBlock& target) const {
     target.colorId_ = colorId_;
     target.regionId_.reset(regionId_ ? engine::IntegerObject::create(regionId_->getValue())
                                      : nullptr);
-    target.cellsCoordinates_->removeAllObjects();
-    target.cellsCoordinates_->addObjectsFromArray(cellsCoordinates_.get());
+    target.coordinates_ = coordinates_;
 }
 
 bool VTRgnFormatBlock::fromXML(const pugi::xml_node& node, engine::StringObject** error) {
@@ -47,9 +45,9 @@ bool VTRgnFormatBlock::fromXML(const pugi::xml_node& node, engine::StringObject*
         return report.missing("id");
     }
     regionId_.reset(engine::IntegerObject::create(id.as_int()));
-    cellsCoordinates_.reset(VTGenFormatNodes::splitText(node));
+    coordinates_ = VTGenFormatNodes::splitNumbers(node);
     // Whole column and row pairs, at least one.
-    const size_t count = cellsCoordinates_->count();
+    const size_t count = coordinates_.values.size();
     if (count == 0 || count % 2 != 0) {
         return report.missing("coordinates");
     }
@@ -59,6 +57,6 @@ bool VTRgnFormatBlock::fromXML(const pugi::xml_node& node, engine::StringObject*
 bool VTRgnFormatBlock::toXML(pugi::xml_node& node) const {
     node.append_attribute("color") = colorId_;
     node.append_attribute("id") = regionId_ ? regionId_->getValue() : kNoRegionId;
-    VTGenFormatNodes::appendJoinedText(node, cellsCoordinates_.get());
+    VTGenFormatNodes::appendText(node, coordinates_.text);
     return true;
 }

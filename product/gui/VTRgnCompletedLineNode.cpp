@@ -1,10 +1,8 @@
 // The completed-line triangle.
 #include "product/gui/VTRgnCompletedLineNode.h"
 
-#include "engine/base/Color4F.h"
-#include "engine/render/DrawPrimitives.h"
-#include "engine/render/GlState.h"
-#include "engine/stage/Stage.h"
+#include "engine/render/BlendFunc.h"
+#include "product/gui/VTRgnWhiteTexel.h"
 
 namespace {
 
@@ -39,8 +37,21 @@ bool VTRgnCompletedLineNode::init(const engine::Rect& frame, const engine::Color
 }
 
 void VTRgnCompletedLineNode::draw() {
-    engine::setLineWidth(engine::Stage::getInstance().getContentScaleFactor());
-    engine::GlState::shared().blendFunc(engine::BlendFunc::straightAlpha());
-    engine::drawSolidPoly(markerPoints_.data(), markerPoints_.size(),
-                          engine::Color4F(getColor(), 1));
+    engine::Texture* whiteTexel = VTRgnWhiteTexel::texture();
+    if (!whiteTexel) {
+        return;
+    }
+    engine::QuadRenderer& renderer = engine::QuadRenderer::shared();
+    addTriangleTo(renderer, engine::AffineTransform::identity(), *whiteTexel);
+    renderer.flush(whiteTexel, engine::BlendFunc::premultiplied());
+}
+
+void VTRgnCompletedLineNode::addTriangleTo(engine::QuadRenderer& renderer,
+                                           const engine::AffineTransform& transform,
+                                           const engine::Texture& whiteTexel) const {
+    const auto corner = [&](const engine::Point& point) {
+        return VTRgnWhiteTexel::vertex(transform.apply(point), getColor(), whiteTexel);
+    };
+    renderer.addTriangle(corner(markerPoints_[0]), corner(markerPoints_[1]),
+                         corner(markerPoints_[2]));
 }

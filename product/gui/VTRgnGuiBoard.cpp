@@ -20,6 +20,8 @@
 #include "generic/puzzle/FamilyColors.h"
 #include "generic/puzzle/VTAppUtils.h"
 #include "generic/puzzle/VTGenPuzzle.h"
+#include "product/gui/VTRgnCompletedLinesNode.h"
+#include "product/gui/VTRgnWhiteTexel.h"
 
 using engine::ImageBatch;
 using engine::ImageNode;
@@ -51,9 +53,8 @@ constexpr int kLeftMarkersZ = 7;
 constexpr int kTopMarkersZ = 8;
 constexpr int kErrorsZ = -1;
 
-constexpr const char* kSymbolsImage = "sym32.png";
-// The opaque white texel that cells and pane backgrounds are tinted from.
-constexpr Rect kWhiteTexel(2, 2, 1, 1);
+constexpr const char* kSymbolsImage = VTRgnWhiteTexel::kImage;
+constexpr Rect kWhiteTexel = VTRgnWhiteTexel::kRect;
 constexpr float kDotGrey = 132.0f / 255;
 constexpr float kDotStrokeWidth = 2;
 constexpr float kRegionLineFactor = 2.5f;
@@ -231,9 +232,6 @@ void VTRgnGuiBoard::initializeGui() {
     createCropChildren();
     createPaneContents();
     rulers_.createMasks();
-    const size_t cells = static_cast<size_t>(rgnBoard()->getCellsCount());
-    cellSprites_.assign(cells, nullptr);
-    dotSprites_.assign(cells, nullptr);
     hintSprites_.assign(static_cast<size_t>(rgnBoard()->getHintsCount()), nullptr);
     completedRowMarkers_.assign(static_cast<size_t>(rowsCount()), nullptr);
     completedColMarkers_.assign(static_cast<size_t>(colsCount()), nullptr);
@@ -243,7 +241,7 @@ void VTRgnGuiBoard::initializeGui() {
         cursorBounds_ = VTRgnGuiBoardGeometry::unbounded();
     }
     VTGenGuiBoard::initializeGui();
-    createCellSprites();
+    updateAllCells();
     initializeLayersGui();
     isRescaling_ = true;
     repositionPanes();
@@ -313,14 +311,26 @@ void VTRgnGuiBoard::createCropChildren() {
 void VTRgnGuiBoard::createPaneContents() {
     createPaneContentsOf(leftPaneNode_.get(), true);
     createPaneContentsOf(topPaneNode_.get(), false);
-    const auto cells = static_cast<size_t>(rgnBoard()->getCellsCount());
-    if (ImageBatch* cellBatch = ImageBatch::create(kSymbolsImage, cells)) {
-        boardNode_->addChild(cellBatch, kCellBatchZ, kCellBatchTag);
-    }
-    if (engine::Texture* dots = createDotTexture()) {
-        boardNode_->addChild(ImageBatch::create(dots, cells), kDotBatchZ, kDotBatchTag);
-    }
+    createCellLayers();
     boardNode_->addChild(SceneNode::create(), kErrorsZ, kErrorsTag);
+}
+
+// The grid's cells are drawn from what these two layers keep per cell, not from a node each.
+void VTRgnGuiBoard::createCellLayers() {
+    cellFills_.reset(VTRgnCellFillsNode::create(rowsCount(), colsCount(), cellSize()));
+    if (cellFills_) {
+        boardNode_->addChild(cellFills_.get(), kCellBatchZ, kCellBatchTag);
+    } else {
+        engine::log(engine::LogPriority::Error, VTAppUtils::getLogTag(),
+                    "VTRgnGuiBoard: no picture of %d x %d cells; the cells are not shown",
+                    colsCount(), rowsCount());
+    }
+    engine::Texture* dot = createDotTexture();
+    blankMarks_.reset(dot ? VTRgnBlankMarksNode::create(dot, rowsCount(), colsCount(), cellSize())
+                          : nullptr);
+    if (blankMarks_) {
+        boardNode_->addChild(blankMarks_.get(), kDotBatchZ, kDotBatchTag);
+    }
 }
 
 // The blank mark is a grey disc the host draws; a host that draws nothing leaves the dots
@@ -352,50 +362,11 @@ void VTRgnGuiBoard::createPaneContentsOf(VTRgnGuiBoardDrawNode* pane, bool isLef
             pane->addChild(batch, tag == kHintBatchTag ? kHintBatchZ : kEmptyHintBatchZ, tag);
         }
     }
-    pane->addChild(SceneNode::create(), isLeft ? kLeftMarkersZ : kTopMarkersZ,
+    pane->addChild(VTRgnCompletedLinesNode::create(), isLeft ? kLeftMarkersZ : kTopMarkersZ,
                    isLeft ? kRowMarkersTag : kColMarkersTag);
 }
 
-void VTRgnGuiBoard::createCellSprites() {
-    auto* cellBatch = engine::as<ImageBatch>(boardNode_->getChildByTag(kCellBatchTag));
-    auto* dotBatch = engine::as<ImageBatch>(boardNode_->getChildByTag(kDotBatchTag));
-    if (!cellBatch || !dotBatch) {
-        return;
-    }
-    const float cs = cellSize();
-    const float fillScale = cs * engine::Stage::getInstance().getContentScaleFactor();
-    for (int i = 0; i < rgnBoard()->getCellsCount(); ++i) {
-        VTGenModelPosition* position = rgnBoard()->getCellPosition(i);
-        const Point p(static_cast<float>(position->getCol()) * cs,
-                      -static_cast<float>(position->getRow() + 1) * cs);
-        ImageNode* fill = ImageNode::create(cellBatch->getTexture(), kWhiteTexel);
-        fill->setScale(fillScale);
-        fill->setAnchorPoint(Point::zero());
-        fill->setPosition(p);
-        cellBatch->addChild(fill, 0);
-        cellSprites_[static_cast<size_t>(i)].reset(fill);
-        ImageNode* dot = ImageNode::create(dotBatch->getTexture());
-        dot->setAnchorPoint(Point::zero());
-        dot->setPosition(p);
-        dotBatch->addChild(dot, 0);
-        dotSprites_[static_cast<size_t>(i)].reset(dot);
-        updateCell(i);
-    }
-}
-
 // Accessors.
-
-engine::ImageNode* VTRgnGuiBoard::getCellSprite(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < cellSprites_.size()
-               ? cellSprites_[static_cast<size_t>(index)].get()
-               : nullptr;
-}
-
-engine::ImageNode* VTRgnGuiBoard::getDotSprite(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < dotSprites_.size()
-               ? dotSprites_[static_cast<size_t>(index)].get()
-               : nullptr;
-}
 
 engine::ImageNode* VTRgnGuiBoard::getHintSprite(int hintIndex) const {
     return hintIndex >= 0 && static_cast<size_t>(hintIndex) < hintSprites_.size()

@@ -1,9 +1,9 @@
-// The region puzzle's board view, the product's main screen: the cell grid drawn from tinted
-// sprites and precomputed lines, the row clues in a pane left of the grid and the column clues in
-// a pane above it (both can be frozen at the window edges), two rulers with counters, a precision
-// cursor, touch gestures that paint whole regions, completed-line markers, automatic blank marks,
-// error crosses and the solved animation. Zoom, pan, the view-state file and the congratulations
-// overlay come from the generic board view.
+// The region puzzle's board view, the product's main screen: the cell grid drawn from a picture
+// of one texel per cell, blank marks and precomputed lines, the row clues in a pane left of the
+// grid and the column clues in a pane above it (both can be frozen at the window edges), two rulers
+// with counters, a precision cursor, touch gestures that paint whole regions, completed-line
+// markers, automatic blank marks, error crosses and the solved animation. Zoom, pan, the view-state
+// file and the congratulations overlay come from the generic board view.
 //
 // The board is made of parts: its geometry (VTRgnGuiBoardGeometry, a value without a scene: cell
 // and clue anchors, hit tests, visible bounds, pan limits), and the rulers, panes and cursor
@@ -38,6 +38,8 @@
 #include "generic/gui/VTGenGuiGesturesManager.h"
 #include "generic/model/VTGenModelPosition.h"
 #include "generic/model/VTGenModelUpdateNotification.h"
+#include "product/gui/VTRgnBlankMarksNode.h"
+#include "product/gui/VTRgnCellFillsNode.h"
 #include "product/gui/VTRgnCompletedLineNode.h"
 #include "product/gui/VTRgnGuiBoardDrawNode.h"
 #include "product/gui/VTRgnGuiBoardDrawNodeDelegate.h"
@@ -283,8 +285,9 @@ public:
     VTRgnSquareCursor* getBoardCursor() const { return rulers_.getBoardCursor(); }
     VTRgnSquareCursor* getLeftPaneCursor() const { return rulers_.getLeftPaneCursor(); }
     VTRgnSquareCursor* getTopPaneCursor() const { return rulers_.getTopPaneCursor(); }
-    engine::ImageNode* getCellSprite(int index) const;
-    engine::ImageNode* getDotSprite(int index) const;
+    // The grid's fills and blank marks (tags 2 and 6 of the board node).
+    VTRgnCellFillsNode* getCellFills() const { return cellFills_.get(); }
+    VTRgnBlankMarksNode* getBlankMarks() const { return blankMarks_.get(); }
     engine::ImageNode* getHintSprite(int hintIndex) const;
     VTRgnCompletedLineNode* getCompletedRowMarker(int row) const;
     VTRgnCompletedLineNode* getCompletedColMarker(int col) const;
@@ -331,7 +334,7 @@ private:
     void createCropChildren();
     void createPaneContents();
     void createPaneContentsOf(VTRgnGuiBoardDrawNode* pane, bool isLeft);
-    void createCellSprites();
+    void createCellLayers();
     engine::Texture* createDotTexture() const;
 
     // Layout (VTRgnGuiBoardLayout.cpp).
@@ -384,7 +387,10 @@ private:
     void hideErrors();
     void startSolvedAnimation();
     void showSolvedPicture();
-    void forEachFadingSprite(const std::function<void(engine::ImageNode*)>& apply) const;
+    // The clue sprites and the blank marks, which fade while the solved picture shows.
+    void forEachFadingNode(const std::function<void(engine::SceneNode*)>& apply) const;
+    // updateCell for every cell at once.
+    void updateAllCells();
     void showSolvedBatches(bool visible, const engine::Point& origin);
     std::optional<int> regionIdOf(int cellIndex) const;
     void scheduleRulersDisplay();
@@ -403,9 +409,9 @@ private:
     engine::RefPtr<VTRgnGuiBoardDrawNode> leftPaneNode_;
     engine::RefPtr<engine::SceneNode> paneBackdropNode_;
     engine::RefPtr<engine::SceneNode> rulersNode_;
-    std::vector<engine::RefPtr<engine::ImageNode>> cellSprites_;
+    engine::RefPtr<VTRgnCellFillsNode> cellFills_;
+    engine::RefPtr<VTRgnBlankMarksNode> blankMarks_;
     std::vector<engine::RefPtr<engine::ImageNode>> hintSprites_;
-    std::vector<engine::RefPtr<engine::ImageNode>> dotSprites_;
     std::vector<engine::RefPtr<VTRgnCompletedLineNode>> completedRowMarkers_;
     std::vector<engine::RefPtr<VTRgnCompletedLineNode>> completedColMarkers_;
     // The rulers, the panes' and rulers' states and the cursor.

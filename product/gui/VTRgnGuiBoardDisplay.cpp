@@ -51,6 +51,16 @@ int valueOf(const engine::RefObject* object, int fallback) {
     return number ? number->getValue() : fallback;
 }
 
+// The model keeps these counts of every line: no cell is read.
+int cellsWithValueOf(const VTRgnModelBoard* model, int line, bool isRow, int value) {
+    return isRow ? model->getCellsWithValueInRow(line, value)
+                 : model->getCellsWithValueInCol(line, value);
+}
+
+int differingCellsOf(const VTRgnModelBoard* model, int line, bool isRow) {
+    return isRow ? model->getDifferingCellsInRow(line) : model->getDifferingCellsInCol(line);
+}
+
 }  // namespace
 
 VTGenModelUpdateNotification* VTRgnGuiBoard::modelNotification(engine::RefObject* object) const {
@@ -65,14 +75,25 @@ std::optional<int> VTRgnGuiBoard::regionIdOf(int cellIndex) const {
 // Cells and clues.
 
 void VTRgnGuiBoard::updateCell(int cellIndex) {
-    ImageNode* fill = getCellSprite(cellIndex);
-    ImageNode* dot = getDotSprite(cellIndex);
-    if (!fill || !dot) {
-        return;
-    }
     const int value = rgnBoard()->getCellCurrent(cellIndex);
-    fill->setColor(colorForValue(value));
-    dot->setVisible(value == VTRgnModelBoard::kBlank);
+    if (cellFills_) {
+        cellFills_->setCellColor(cellIndex, colorForValue(value));
+    }
+    if (blankMarks_) {
+        blankMarks_->setCellMarked(cellIndex, value == VTRgnModelBoard::kBlank);
+    }
+}
+
+void VTRgnGuiBoard::updateAllCells() {
+    const VTRgnModelBoard* model = rgnBoard();
+    if (cellFills_) {
+        cellFills_->setCellColors(
+            [&](int index) { return colorForValue(model->getCellCurrent(index)); });
+    }
+    if (blankMarks_) {
+        blankMarks_->setMarkedCells(
+            [&](int index) { return model->getCellCurrent(index) == VTRgnModelBoard::kBlank; });
+    }
 }
 
 void VTRgnGuiBoard::updateHintCell(int hintIndex) {
@@ -179,10 +200,7 @@ bool VTRgnGuiBoard::isLineComplete(int line, bool isRow) const {
     if (completionGuards(line, isRow, &answer)) {
         return answer;
     }
-    const std::vector<int> cells = cellsOfLine(line, isRow);
-    return std::none_of(cells.begin(), cells.end(), [this](int index) {
-        return rgnBoard()->getCellCurrent(index) == VTRgnModelBoard::kUndecided;
-    });
+    return cellsWithValueOf(rgnBoard(), line, isRow, VTRgnModelBoard::kUndecided) == 0;
 }
 
 bool VTRgnGuiBoard::isLineCorrect(int line, bool isRow) const {
@@ -190,10 +208,7 @@ bool VTRgnGuiBoard::isLineCorrect(int line, bool isRow) const {
     if (completionGuards(line, isRow, &answer)) {
         return answer;
     }
-    const std::vector<int> cells = cellsOfLine(line, isRow);
-    return std::all_of(cells.begin(), cells.end(), [this](int index) {
-        return rgnBoard()->getCellCurrent(index) == rgnBoard()->getCellSolution(index);
-    });
+    return differingCellsOf(rgnBoard(), line, isRow) == 0;
 }
 
 bool VTRgnGuiBoard::isRowComplete(int row) const {
@@ -264,23 +279,11 @@ void VTRgnGuiBoard::createCompletedLineMarkers() {
 }
 
 int VTRgnGuiBoard::cellsWithColorForRow(int value, int row) const {
-    if (row < 0 || row >= rowsCount()) {
-        return 0;
-    }
-    const std::vector<int> cells = cellsOfLine(row, true);
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [&](int index) {
-        return rgnBoard()->getCellCurrent(index) == value;
-    }));
+    return cellsWithValueOf(rgnBoard(), row, true, value);
 }
 
 int VTRgnGuiBoard::cellsWithColorForColumn(int value, int col) const {
-    if (col < 0 || col >= colsCount()) {
-        return 0;
-    }
-    const std::vector<int> cells = cellsOfLine(col, false);
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [&](int index) {
-        return rgnBoard()->getCellCurrent(index) == value;
-    }));
+    return cellsWithValueOf(rgnBoard(), col, false, value);
 }
 
 int VTRgnGuiBoard::getCellCurrentColor(int index) const {
@@ -322,7 +325,7 @@ void VTRgnGuiBoard::queueChangedRegion(int cellIndex) {
 
 void VTRgnGuiBoard::onCellChanged(engine::RefObject* notification) {
     VTGenModelUpdateNotification* update = modelNotification(notification);
-    if (!update || cellSprites_.empty()) {
+    if (!update || !cellFills_) {
         return;
     }
     VTRgnModelBoard* model = rgnBoard();
@@ -434,10 +437,7 @@ bool VTRgnGuiBoard::isLineFilledAndHasEmptyCells(int line, bool isRow) const {
     if (model->getIsSolved()) {
         return true;
     }
-    const std::vector<int> cells = cellsOfLine(line, isRow);
-    if (std::none_of(cells.begin(), cells.end(), [model](int index) {
-            return model->getCellCurrent(index) == model->nullValue();
-        })) {
+    if (cellsWithValueOf(model, line, isRow, model->nullValue()) == 0) {
         return false;
     }
     int runs = 0, painted = 0, solutionRuns = 0, solutionPainted = 0;
@@ -586,9 +586,7 @@ void VTRgnGuiBoard::updateData() {
 
 void VTRgnGuiBoard::updateAll() {
     VTRgnModelBoard* model = rgnBoard();
-    for (int i = 0; i < model->getCellsCount(); ++i) {
-        updateCell(i);
-    }
+    updateAllCells();
     if (!isSolved()) {
         for (int h = 0; h < model->getHintsCount(); ++h) {
             updateHintCell(h);
@@ -605,7 +603,7 @@ void VTRgnGuiBoard::updateAll() {
 }
 
 void VTRgnGuiBoard::onDataUpdated(engine::RefObject*) {
-    if (cellSprites_.empty()) {
+    if (!cellFills_) {
         return;
     }
     updateAll();
@@ -648,13 +646,14 @@ void VTRgnGuiBoard::showSolvedBatches(bool visible, const Point& origin) {
     }
 }
 
-void VTRgnGuiBoard::forEachFadingSprite(const std::function<void(ImageNode*)>& apply) const {
-    for (const auto* sprites : {&hintSprites_, &dotSprites_}) {
-        for (const RefPtr<ImageNode>& sprite : *sprites) {
-            if (sprite) {
-                apply(sprite.get());
-            }
+void VTRgnGuiBoard::forEachFadingNode(const std::function<void(SceneNode*)>& apply) const {
+    for (const RefPtr<ImageNode>& sprite : hintSprites_) {
+        if (sprite) {
+            apply(sprite.get());
         }
+    }
+    if (blankMarks_) {
+        apply(blankMarks_.get());
     }
 }
 
@@ -675,9 +674,9 @@ void VTRgnGuiBoard::startSolvedAnimation() {
         {engine::ParallelAnimation::create(actions.get()),
          engine::CallbackStep::create(this, &VTRgnGuiBoard::onSolvedAnimationEnded)}));
     showSolvedBatches(true, o);
-    forEachFadingSprite([](ImageNode* sprite) {
-        if (sprite->isVisible()) {
-            sprite->runAction(engine::FadeOutAnimation::create(kFadeSeconds));
+    forEachFadingNode([](SceneNode* node) {
+        if (node->isVisible()) {
+            node->runAction(engine::FadeOutAnimation::create(kFadeSeconds));
         }
     });
 }
@@ -704,9 +703,9 @@ void VTRgnGuiBoard::finishAnimations() {
 // again for the next time, and the overlay.
 void VTRgnGuiBoard::showSolvedPicture() {
     showSolvedBatches(false, cellsOrigin_);
-    forEachFadingSprite([](ImageNode* sprite) {
-        sprite->stopAllActions();
-        sprite->setOpacity(255);
+    forEachFadingNode([](SceneNode* node) {
+        node->stopAllActions();
+        node->setOpacity(255);
     });
     if (SceneNode* cells = boardNode_->getChildByTag(kCellBatchTag)) {
         cells->setPosition(Point(0, cellsOrigin_.y - boardOffset_.y));

@@ -8,10 +8,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlState.h"
-#include "generic/gui/SegmentJoining.h"
 #include "generic/gui/VTGenGuiDrawing.h"
 #include "generic/puzzle/VTAppUtils.h"
 #include "product/gui/VTRgnGuiBoard.h"
+#include "product/gui/VTRgnRegionBorders.h"
 
 using engine::ImageNode;
 using engine::Point;
@@ -34,7 +34,6 @@ constexpr float kMinPaneScale = 0.3f;
 constexpr float kRaisePaneDistance = 2;
 constexpr float kClueStretchLimit = 1.25f;
 constexpr float kCropBorder = 3;
-constexpr size_t kRegionBorderCapacity = 2000;
 
 }  // namespace
 
@@ -150,51 +149,11 @@ void VTRgnGuiBoard::initializeLayersGui() {
     updateLayersDisplay();
 }
 
-// A segment on each inner edge between two cells of different regions; the grid's outer edge is
-// drawn by the outline.
 void VTRgnGuiBoard::buildRegionBorders() {
-    VTRgnModelBoard* model = rgnBoard();
-    const float cs = cellSize();
-    const Point& o = cellsOrigin_;
-    const int rows = rowsCount();
-    const int cols = colsCount();
-    // Each cell looked up once: whether it exists and its region, with a row and a column of
-    // missing cells past the last ones.
-    struct Cell {
-        bool exists = false;
-        std::optional<int> region;
-    };
-    const auto stride = static_cast<size_t>(cols) + 1;
-    std::vector<Cell> cells(stride * (static_cast<size_t>(rows) + 1));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const int index = model->getCellIndex(r, c);
-            cells[static_cast<size_t>(r) * stride + static_cast<size_t>(c)] = {
-                index != model->nullIndex(), regionIdOf(index)};
-        }
-    }
-    std::vector<Point> points;
-    points.reserve(kRegionBorderCapacity);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const float x = std::trunc(o.x + cs * static_cast<float>(c));
-            const float y = std::trunc(o.y - cs * static_cast<float>(r));
-            const Cell* cell = &cells[static_cast<size_t>(r) * stride + static_cast<size_t>(c)];
-            const Cell& right = cell[1];
-            const Cell& below = cell[stride];
-            if (right.exists && right.region != cell->region) {
-                points.emplace_back(x + cs, y);
-                points.emplace_back(x + cs, y - cs);
-            }
-            if (below.exists && below.region != cell->region) {
-                points.emplace_back(x, y - cs);
-                points.emplace_back(x + cs, y - cs);
-            }
-        }
-    }
-    regionBorderPoints_ = std::move(points);
+    const VTRgnRegionBorders borders(*rgnBoard(), cellsOrigin_, cellSize());
+    regionBorderPoints_ = borders.getSegments();
     regionBorderPointCount_ = static_cast<unsigned>(regionBorderPoints_.size());
-    regionBorderStrokes_ = joinStraightSegments(regionBorderPoints_);
+    regionBorderStrokes_ = borders.getStrokes();
 }
 
 void VTRgnGuiBoard::layOutPaneBackgrounds() {

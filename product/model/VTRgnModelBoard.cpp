@@ -1,6 +1,8 @@
 #include "product/model/VTRgnModelBoard.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "engine/base/IntegerObject.h"
 #include "engine/core/Log.h"
@@ -12,30 +14,16 @@
 
 using engine::IntegerObject;
 using engine::ObjectArray;
-using engine::ObjectDictionary;
 using engine::RefObject;
+using engine::RefPtr;
 using engine::StringObject;
 
 namespace {
 
 constexpr int kTwoCluesVariant = 1;
 
-int valueOf(const RefObject* value, int fallback) {
-    auto* number = engine::as<const IntegerObject>(value);
-    return number ? number->getValue() : fallback;
-}
-
-ObjectArray* zeros(int count) {
-    ObjectArray* array = ObjectArray::createWithCapacity(static_cast<size_t>(std::max(count, 0)));
-    IntegerObject* zero = IntegerObject::create(0);
-    for (int i = 0; i < count; ++i) {
-        array->addObject(zero);
-    }
-    return array;
-}
-
-void store(ObjectArray* array, int index, int value) {
-    array->replaceObjectAtIndex(static_cast<size_t>(index), IntegerObject::create(value));
+VTRgnFormatBlock* copyOf(const VTRgnFormatBlock* record) {
+    return static_cast<VTRgnFormatBlock*>(record->copy());
 }
 
 }  // namespace
@@ -48,14 +36,14 @@ bool VTRgnModelBoard::init(VTGenFormatData* data, VTGenFormatSave* save) {
     if (!VTGenModelBoard::init(data, save)) {
         return false;
     }
-    solutionRegions_.reset(ObjectDictionary::create());
-    currentRegions_.reset(ObjectDictionary::create());
-    cellRegions_.reset(ObjectDictionary::create());
-    cellRegionIds_.clear();
-    // Empty clues until the cells are read: a board that cannot be played still answers.
-    for (auto* hints : {&rowCountHints_, &colCountHints_, &rowRunHints_, &colRunHints_}) {
-        hints->reset(ObjectArray::create());
-    }
+    // No regions and no lines until the cells are read: a board that cannot be played still
+    // answers.
+    regions_.clear();
+    slotsByRegionId_.clear();
+    cellSlots_.clear();
+    solutionLines_.reset(0, 0, {});
+    currentLines_.reset(0, 0, {});
+    maxHintsLength_ = 0;
     cluesCount_ = 1;
     VTGenFormatHeader* header = LoadedPuzzleContext::get().getHeader();
     StringObject* variant = header && header->getCode() ? header->getCode()->getVariant() : nullptr;
@@ -80,72 +68,68 @@ void VTRgnModelBoard::initCells(VTGenFormatData* data, VTGenFormatSave* save) {
                     "VTRgnModelBoard: a board of %d x %d cells cannot be played", width, height);
         return;
     }
-    paletteIds_.clear();
-    for (RefObject* color : *regionData->getPalette()->getColors()) {
-        paletteIds_.push_back(engine::as<VTGenFormatColor>(color)->getId());
-    }
-    buildEmptyCells(width, height);
-    readSolution(regionData, width, height);
-    readPaintedRegions(
-        regionSave->getSolved() ? regionData->getRegions() : regionSave->getRegions(), width,
-        height);
+    readPalette(regionData);
+    buildCells(height, width, kUndecided);
+    readSolution(regionData);
+    readPaintedRegions(regionSave->getSolved() ? regionData->getRegions()
+                                               : regionSave->getRegions());
     calculateSolvedCellsCount();
     initHints();
+    initCurrentLines();
 }
 
-void VTRgnModelBoard::buildEmptyCells(int width, int height) {
-    // Undecided cells share one value object: values are compared by their number.
-    IntegerObject* undecided = IntegerObject::create(kUndecided);
-    reserveCells(static_cast<size_t>(width) * static_cast<size_t>(height));
-    int index = 0;
-    for (int row = 0; row < height; ++row) {
-        for (int col = 0; col < width; ++col, ++index) {
-            solutionCells()->addObject(undecided);
-            currentCells()->addObject(undecided);
-            initialCells()->addObject(undecided);
-            setCellIndex(index, row, col);
+void VTRgnModelBoard::readPalette(const VTRgnFormatData* data) {
+    paletteIds_.clear();
+    for (RefObject* color : *data->getPalette()->getColors()) {
+        paletteIds_.push_back(engine::as<VTGenFormatColor>(color)->getId());
+    }
+}
+
+template <class Visit>
+void VTRgnModelBoard::forEachCellOf(const VTRgnFormatBlock* record, Visit visit) const {
+    const std::vector<int>& coordinates = record->getCoordinates();
+    for (size_t i = 0; i + 1 < coordinates.size(); i += 2) {
+        const int index = getCellIndex(coordinates[i + 1], coordinates[i]);
+        if (index != nullIndex()) {
+            visit(index);
         }
     }
 }
 
-std::vector<int> VTRgnModelBoard::cellsOfRecord(const VTRgnFormatBlock* record, int width,
-                                                int height) const {
-    std::vector<int> cells;
-    const ObjectArray* coordinates = record->getCellsCoordinates();
-    for (size_t i = 0; i + 1 < coordinates->count(); i += 2) {
-        const int col = engine::as<StringObject>(coordinates->objectAtIndex(i))->intValue();
-        const int row = engine::as<StringObject>(coordinates->objectAtIndex(i + 1))->intValue();
-        if (col >= 0 && col < width && row >= 0 && row < height) {
-            cells.push_back(row * width + col);
-        }
-    }
-    return cells;
-}
-
-void VTRgnModelBoard::readSolution(const VTRgnFormatData* data, int width, int height) {
-    cellRegions_->removeAllObjects();
-    cellRegionIds_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), nullptr);
-    solutionRegions_->removeAllObjects();
+// A later record claims its cells from an earlier one, and replaces an earlier record of the same
+// region.
+void VTRgnModelBoard::readSolution(const VTRgnFormatData* data) {
+    cellSlots_.assign(static_cast<size_t>(getCellsCount()), kNoRegion);
+    slotsByRegionId_.reserve(data->getRegions()->count());
     for (RefObject* object : *data->getRegions()) {
         auto* record = engine::as<VTRgnFormatBlock>(object);
-        IntegerObject* regionId = record->getRegionId();
+        const IntegerObject* regionId = record->getRegionId();
         if (!regionId) {
             continue;
         }
-        IntegerObject* color = IntegerObject::create(record->getColorId());
-        for (int index : cellsOfRecord(record, width, height)) {
-            solutionCells()->replaceObjectAtIndex(static_cast<size_t>(index), color);
-            cellRegions_->setObject(regionId, ObjectDictionary::IntegerKey(index));
-            cellRegionIds_[static_cast<size_t>(index)] = regionId;
+        const auto [entry, added] =
+            slotsByRegionId_.try_emplace(regionId->getValue(), static_cast<int>(regions_.size()));
+        if (added) {
+            regions_.emplace_back();
         }
-        solutionRegions_->setObject(record, ObjectDictionary::IntegerKey(regionId->getValue()));
+        const int slot = entry->second;
+        regions_[static_cast<size_t>(slot)].solution.reset(record);
+        const int color = record->getColorId();
+        forEachCellOf(record, [this, slot, color](int index) {
+            loadCellSolution(index, color);
+            cellSlots_[static_cast<size_t>(index)] = slot;
+        });
     }
+}
+
+int VTRgnModelBoard::slotOfRegionId(int regionId) const {
+    const auto found = slotsByRegionId_.find(regionId);
+    return found == slotsByRegionId_.end() ? kNoRegion : found->second;
 }
 
 bool VTRgnModelBoard::isKnownRecord(const VTRgnFormatBlock* record) const {
     const IntegerObject* regionId = record->getRegionId();
-    if (!regionId ||
-        !solutionRegions_->objectForKey(ObjectDictionary::IntegerKey(regionId->getValue()))) {
+    if (!regionId || slotOfRegionId(regionId->getValue()) == kNoRegion) {
         engine::log(engine::LogPriority::Warn, LoadedPuzzleContext::get().getLogTag(),
                     "VTRgnModelBoard: saved region %d is not in the puzzle; skipped",
                     regionId ? regionId->getValue() : -1);
@@ -162,107 +146,108 @@ bool VTRgnModelBoard::isKnownRecord(const VTRgnFormatBlock* record) const {
 
 // The puzzle decides which cells a region has: a saved record that lists others takes the
 // puzzle's, and the next save writes them.
-void VTRgnModelBoard::readPaintedRegions(const ObjectArray* regions, int width, int height) {
+void VTRgnModelBoard::readPaintedRegions(const ObjectArray* regions) {
     for (RefObject* object : *regions) {
         auto* record = engine::as<VTRgnFormatBlock>(object);
         if (!isKnownRecord(record)) {
             continue;
         }
         const int regionId = record->getRegionId()->getValue();
-        const auto key = ObjectDictionary::IntegerKey(regionId);
-        auto* solution = engine::as<VTRgnFormatBlock>(solutionRegions_->objectForKey(key));
-        if (!hasSameCells(record, solution, width, height)) {
+        Region& region = regions_[static_cast<size_t>(slotOfRegionId(regionId))];
+        if (!hasSameCells(record, region.solution.get())) {
             engine::log(engine::LogPriority::Warn, LoadedPuzzleContext::get().getLogTag(),
                         "VTRgnModelBoard: saved region %d lists other cells than the puzzle's "
                         "region; the puzzle's cells taken",
                         regionId);
         }
-        auto painted = engine::RefPtr<VTRgnFormatBlock>::adopt(
-            static_cast<VTRgnFormatBlock*>(solution->copy()));
-        painted->setColorId(record->getColorId());
-        IntegerObject* color = IntegerObject::create(record->getColorId());
-        for (int index : cellsOfRecord(painted.get(), width, height)) {
-            currentCells()->replaceObjectAtIndex(static_cast<size_t>(index), color);
-        }
-        currentRegions_->setObject(painted.get(), key);
+        region.current = RefPtr<VTRgnFormatBlock>::adopt(copyOf(region.solution.get()));
+        const int color = record->getColorId();
+        region.current->setColorId(color);
+        forEachCellOf(region.current.get(),
+                      [this, color](int index) { loadCellCurrent(index, color); });
     }
 }
 
-bool VTRgnModelBoard::hasSameCells(const VTRgnFormatBlock* record, const VTRgnFormatBlock* other,
-                                   int width, int height) const {
-    std::vector<int> cells = cellsOfRecord(record, width, height);
-    std::vector<int> otherCells = cellsOfRecord(other, width, height);
+std::vector<int> VTRgnModelBoard::sortedCellsOf(const VTRgnFormatBlock* record) const {
+    std::vector<int> cells;
+    forEachCellOf(record, [&cells](int index) { cells.push_back(index); });
     std::sort(cells.begin(), cells.end());
-    std::sort(otherCells.begin(), otherCells.end());
-    return cells == otherCells;
+    return cells;
+}
+
+bool VTRgnModelBoard::hasSameCells(const VTRgnFormatBlock* record,
+                                   const VTRgnFormatBlock* other) const {
+    return sortedCellsOf(record) == sortedCellsOf(other);
 }
 
 void VTRgnModelBoard::initHints() {
     const int rows = getRowsCount();
     const int cols = getColsCount();
-    const bool twoClues = cluesCount_ > 1;
-    rowCountHints_.reset(zeros(rows));
-    colCountHints_.reset(zeros(cols));
-    rowRunHints_.reset(zeros(twoClues ? rows : 0));
-    colRunHints_.reset(zeros(twoClues ? cols : 0));
-    auto record = [&](ObjectArray* counts, ObjectArray* runs, int line, bool isRow) {
-        int runCount = 0, cellCount = 0;
-        countLine(&runCount, &cellCount, line, false, isRow);
-        store(counts, line, cellCount);
-        maxHintsLength_ = std::max(maxHintsLength_, cellCount);
-        if (twoClues) {
-            store(runs, line, runCount);
-            maxHintsLength_ = std::max(maxHintsLength_, runCount);
+    solutionLines_.reset(rows, cols, {});
+    solutionLines_.countAll(solutionValues(), solutionValues());
+    maxHintsLength_ = 0;
+    for (const bool isRow : {true, false}) {
+        for (int line = 0; line < (isRow ? rows : cols); ++line) {
+            maxHintsLength_ = std::max(maxHintsLength_, solutionLines_.getPainted(isRow, line));
+            if (cluesCount_ > 1) {
+                maxHintsLength_ = std::max(maxHintsLength_, solutionLines_.getRuns(isRow, line));
+            }
         }
-    };
-    for (int row = 0; row < rows; ++row) {
-        record(rowCountHints_.get(), rowRunHints_.get(), row, true);
-    }
-    for (int col = 0; col < cols; ++col) {
-        record(colCountHints_.get(), colRunHints_.get(), col, false);
     }
 }
 
-int VTRgnModelBoard::countLine(int* runs, int* cells, int line, bool useCurrent, bool isRow) const {
-    const int length = isRow ? getColsCount() : getRowsCount();
-    // Each value is read once; the cell before the first one counts as undecided.
-    std::vector<int> values(static_cast<size_t>(length) + 1, kUndecided);
-    for (int position = 0; position < length; ++position) {
-        const int index = isRow ? getCellIndex(line, position) : getCellIndex(position, line);
-        values[static_cast<size_t>(position) + 1] =
-            useCurrent ? getCellCurrent(index) : getCellSolution(index);
+// Every value the board paints with is counted.
+void VTRgnModelBoard::initCurrentLines() {
+    std::vector<int> counted = {kUndecided, kBlank};
+    std::copy_if(paletteIds_.begin(), paletteIds_.end(), std::back_inserter(counted),
+                 [](int id) { return id > kBlank; });
+    currentLines_.reset(getRowsCount(), getColsCount(), std::move(counted));
+    cellsReplaced();
+}
+
+void VTRgnModelBoard::cellChanged(int index, int oldValue) {
+    currentLines_.countChange(index, oldValue, currentValues(), solutionValues());
+}
+
+void VTRgnModelBoard::cellsReplaced() {
+    currentLines_.countAll(currentValues(), solutionValues());
+}
+
+bool VTRgnModelBoard::countLine(int* runs, int* cells, int line, bool useCurrent,
+                                bool isRow) const {
+    if (line < 0 || line >= (isRow ? getRowsCount() : getColsCount())) {
+        return false;
     }
-    *runs = 0;
-    *cells = 0;
-    for (size_t position = values.size() - 1; position >= 1; --position) {
-        const int value = values[position];
-        if (value <= 0) {
-            continue;
-        }
-        ++*cells;
-        if (values[position - 1] != value) {
-            ++*runs;
-        }
-    }
-    return *cells;
+    const VTRgnModelLineCounts& lines = useCurrent ? currentLines_ : solutionLines_;
+    *runs = lines.getRuns(isRow, line);
+    *cells = lines.getPainted(isRow, line);
+    return true;
 }
 
 bool VTRgnModelBoard::getNumberOfPaintedRegionsRow(int* runs, int* cells, int row,
                                                    bool useCurrent) const {
-    if (row < 0 || row >= getRowsCount()) {
-        return false;
-    }
-    countLine(runs, cells, row, useCurrent, true);
-    return true;
+    return countLine(runs, cells, row, useCurrent, true);
 }
 
 bool VTRgnModelBoard::getNumberOfPaintedRegionsCol(int* runs, int* cells, int col,
                                                    bool useCurrent) const {
-    if (col < 0 || col >= getColsCount()) {
-        return false;
-    }
-    countLine(runs, cells, col, useCurrent, false);
-    return true;
+    return countLine(runs, cells, col, useCurrent, false);
+}
+
+int VTRgnModelBoard::getCellsWithValueInRow(int row, int value) const {
+    return currentLines_.getCellsWithValue(true, row, value);
+}
+
+int VTRgnModelBoard::getCellsWithValueInCol(int col, int value) const {
+    return currentLines_.getCellsWithValue(false, col, value);
+}
+
+int VTRgnModelBoard::getDifferingCellsInRow(int row) const {
+    return currentLines_.getDiffering(true, row);
+}
+
+int VTRgnModelBoard::getDifferingCellsInCol(int col) const {
+    return currentLines_.getDiffering(false, col);
 }
 
 bool VTRgnModelBoard::isPaintableValue(int value) const {
@@ -271,26 +256,18 @@ bool VTRgnModelBoard::isPaintableValue(int value) const {
             std::find(paletteIds_.begin(), paletteIds_.end(), value) != paletteIds_.end());
 }
 
-VTRgnFormatBlock* VTRgnModelBoard::currentRecordOf(int regionId) {
-    const auto key = ObjectDictionary::IntegerKey(regionId);
-    if (auto* record = engine::as<VTRgnFormatBlock>(currentRegions_->objectForKey(key))) {
-        return record;
+VTRgnFormatBlock* VTRgnModelBoard::currentRecordOf(int slot) {
+    Region& region = regions_[static_cast<size_t>(slot)];
+    if (!region.current) {
+        region.current = RefPtr<VTRgnFormatBlock>::adopt(copyOf(region.solution.get()));
     }
-    auto* solution = engine::as<VTRgnFormatBlock>(solutionRegions_->objectForKey(key));
-    if (!solution) {
-        return nullptr;
-    }
-    auto copy =
-        engine::RefPtr<VTRgnFormatBlock>::adopt(static_cast<VTRgnFormatBlock*>(solution->copy()));
-    currentRegions_->setObject(copy.get(), key);
-    return copy.get();
+    return region.current.get();
 }
 
 void VTRgnModelBoard::setCellCurrentObject(int index, RefObject* value, bool record,
                                            VTGenObjectXml* data) {
     auto* number = engine::as<IntegerObject>(value);
-    if (!number || !engine::as<IntegerObject>(getCellCurrentObject(index)) || index < 0 ||
-        index >= getCellsCount()) {
+    if (!number || index < 0 || index >= getCellsCount()) {
         return;
     }
     if (!isPaintableValue(number->getValue())) {
@@ -299,27 +276,25 @@ void VTRgnModelBoard::setCellCurrentObject(int index, RefObject* value, bool rec
                     number->getValue(), index);
         return;
     }
-    IntegerObject* regionId = getRegionForCellIndex(index);
-    VTRgnFormatBlock* region = regionId ? currentRecordOf(regionId->getValue()) : nullptr;
-    if (!region) {
+    const int slot = slotOfCell(index);
+    if (slot == kNoRegion) {
         return;
     }
+    // Held while its cells change: an observer may restart the board.
+    RefPtr<VTRgnFormatBlock> region(currentRecordOf(slot));
     region->setColorId(number->getValue());
-    const int width = getColsCount();
-    for (int cell : cellsOfRecord(region, width, getRowsCount())) {
+    forEachCellOf(region.get(), [&](int cell) {
         VTGenModelBoard::setCellCurrentObject(cell, value, record, data);
-    }
+    });
 }
 
 void VTRgnModelBoard::recordPaintedValue(int index, RefObject* value) {
     auto* number = engine::as<IntegerObject>(value);
-    IntegerObject* regionId = getRegionForCellIndex(index);
-    if (!number || !regionId || !isPaintableValue(number->getValue())) {
+    const int slot = slotOfCell(index);
+    if (!number || slot == kNoRegion || !isPaintableValue(number->getValue())) {
         return;
     }
-    if (VTRgnFormatBlock* region = currentRecordOf(regionId->getValue())) {
-        region->setColorId(number->getValue());
-    }
+    currentRecordOf(slot)->setColorId(number->getValue());
 }
 
 void VTRgnModelBoard::actualUndo(VTGenModelCellHistoryNode* node) {
@@ -340,50 +315,49 @@ bool VTRgnModelBoard::getIsCellSolved(int index) const {
 }
 
 int VTRgnModelBoard::getErrorsInPuzzle() const {
-    int errors = 0;
-    for (const auto& [regionId, object] : currentRegions_->getIntegerEntries()) {
-        auto* current = engine::as<VTRgnFormatBlock>(object);
-        auto* solution = engine::as<VTRgnFormatBlock>(solutionRegions_->objectForKey(regionId));
-        if (solution && current->getColorId() != kUndecided &&
-            current->getColorId() != solution->getColorId()) {
-            ++errors;
-        }
-    }
-    return errors;
+    return static_cast<int>(std::count_if(regions_.begin(), regions_.end(), [](const Region& r) {
+        return r.current && r.current->getColorId() != kUndecided &&
+               r.current->getColorId() != r.solution->getColorId();
+    }));
 }
 
 void VTRgnModelBoard::clear() {
-    currentRegions_->removeAllObjects();
+    for (Region& region : regions_) {
+        region.current.reset();
+    }
     VTGenModelBoard::clear();
 }
 
 void VTRgnModelBoard::solve() {
-    currentRegions_->removeAllObjects();
-    for (const auto& [regionId, object] : solutionRegions_->getIntegerEntries()) {
-        auto copy = engine::RefPtr<RefObject>::adopt(object->copy());
-        currentRegions_->setObject(copy.get(), regionId);
+    for (Region& region : regions_) {
+        region.current = RefPtr<VTRgnFormatBlock>::adopt(copyOf(region.solution.get()));
     }
     VTGenModelBoard::solve();
 }
 
+// The painted regions in the order of their identifiers.
 void VTRgnModelBoard::update(VTGenFormatSave* save) {
     VTGenModelBoard::update(save);
     auto* regionSave = engine::as<VTRgnFormatSave>(save);
     if (!regionSave) {
         return;
     }
+    std::vector<std::pair<int, VTRgnFormatBlock*>> painted;
+    for (const Region& region : regions_) {
+        if (region.current && region.current->getColorId() != kUndecided) {
+            painted.emplace_back(region.solution->getRegionId()->getValue(), region.current.get());
+        }
+    }
+    std::sort(painted.begin(), painted.end());
     ObjectArray* regions = regionSave->getRegions();
     regions->removeAllObjects();
-    for (const auto& [regionId, object] : currentRegions_->getIntegerEntries()) {
-        if (engine::as<VTRgnFormatBlock>(object)->getColorId() != kUndecided) {
-            regions->addObject(object);
-        }
+    for (const auto& [regionId, record] : painted) {
+        regions->addObject(record);
     }
 }
 
 int VTRgnModelBoard::getHintsCount() const {
-    return static_cast<int>(rowCountHints_->count() + colCountHints_->count() +
-                            rowRunHints_->count() + colRunHints_->count());
+    return (getRowsCount() + getColsCount()) * cluesCount_;
 }
 
 VTGenModelPosition* VTRgnModelBoard::hintPosition(int hintIndex) const {
@@ -405,50 +379,65 @@ VTGenModelPosition* VTRgnModelBoard::hintPosition(int hintIndex) const {
     return VTGenModelPosition::create(1 - k, hintIndex - 2 * rows - cols);
 }
 
+// Row counts, column counts, then with two clues row runs and column runs.
 int VTRgnModelBoard::hintValue(int hintIndex) const {
-    const int rows = getRowsCount();
-    const int cols = getColsCount();
     if (hintIndex < 0 || hintIndex >= getHintsCount()) {
         return -1;
     }
-    const ObjectArray* array = rowCountHints_.get();
-    int offset = hintIndex;
-    if (hintIndex >= 2 * rows + cols) {
-        array = colRunHints_.get();
-        offset = hintIndex - 2 * rows - cols;
-    } else if (hintIndex >= rows + cols) {
-        array = rowRunHints_.get();
-        offset = hintIndex - rows - cols;
-    } else if (hintIndex >= rows) {
-        array = colCountHints_.get();
-        offset = hintIndex - rows;
+    const int rows = getRowsCount();
+    const int lines = rows + getColsCount();
+    const bool runs = hintIndex >= lines;
+    const int offset = runs ? hintIndex - lines : hintIndex;
+    const bool isRow = offset < rows;
+    const int line = isRow ? offset : offset - rows;
+    return runs ? solutionLines_.getRuns(isRow, line) : solutionLines_.getPainted(isRow, line);
+}
+
+ObjectArray* VTRgnModelBoard::hintsOf(bool isRow, bool runs) const {
+    const int lines = isRow ? getRowsCount() : getColsCount();
+    ObjectArray* hints = ObjectArray::createWithCapacity(static_cast<size_t>(lines));
+    if (runs && cluesCount_ < 2) {
+        return hints;
     }
-    return valueOf(array->objectAtIndex(static_cast<size_t>(offset)), -1);
+    for (int line = 0; line < lines; ++line) {
+        hints->addObject(IntegerObject::create(runs ? solutionLines_.getRuns(isRow, line)
+                                                    : solutionLines_.getPainted(isRow, line)));
+    }
+    return hints;
+}
+
+ObjectArray* VTRgnModelBoard::getRowCountHints() const {
+    return hintsOf(true, false);
+}
+
+ObjectArray* VTRgnModelBoard::getColCountHints() const {
+    return hintsOf(false, false);
+}
+
+ObjectArray* VTRgnModelBoard::getRowRunHints() const {
+    return hintsOf(true, true);
+}
+
+ObjectArray* VTRgnModelBoard::getColRunHints() const {
+    return hintsOf(false, true);
 }
 
 IntegerObject* VTRgnModelBoard::getRegionForCellIndex(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= cellRegionIds_.size() ||
-        index >= getCellsCount()) {
-        return nullptr;
-    }
-    return cellRegionIds_[static_cast<size_t>(index)];
+    const int slot = slotOfCell(index);
+    return slot == kNoRegion ? nullptr
+                             : regions_[static_cast<size_t>(slot)].solution->getRegionId();
 }
 
 ObjectArray* VTRgnModelBoard::getCellsPositionsForRegion(const IntegerObject* regionId) const {
     ObjectArray* positions = engine::newObject<ObjectArray>();
-    if (!regionId) {
+    const int slot = regionId ? slotOfRegionId(regionId->getValue()) : kNoRegion;
+    if (slot == kNoRegion) {
         return positions;
     }
-    auto* record = engine::as<VTRgnFormatBlock>(
-        solutionRegions_->objectForKey(ObjectDictionary::IntegerKey(regionId->getValue())));
-    if (!record) {
-        return positions;
-    }
-    const ObjectArray* coordinates = record->getCellsCoordinates();
-    for (size_t i = 0; i + 1 < coordinates->count(); i += 2) {
-        const int col = engine::as<StringObject>(coordinates->objectAtIndex(i))->intValue();
-        const int row = engine::as<StringObject>(coordinates->objectAtIndex(i + 1))->intValue();
-        positions->addObject(VTGenModelPosition::create(row, col));
+    const std::vector<int>& coordinates =
+        regions_[static_cast<size_t>(slot)].solution->getCoordinates();
+    for (size_t i = 0; i + 1 < coordinates.size(); i += 2) {
+        positions->addObject(VTGenModelPosition::create(coordinates[i + 1], coordinates[i]));
     }
     return positions;
 }

@@ -93,7 +93,11 @@ TEST(StringObject, ConversionsAndEquality) {
                           {"", 0, false},
                           {"0", 0, false},
                           {"false", 0, false},
-                          {"99999999999", 2147483647, true}};
+                          {"99999999999", 2147483647, true},
+                          {"-99999999999", -2147483647 - 1, true},
+                          {"-2147483648", -2147483647 - 1, true},
+                          {"\n+4 5", 4, true},
+                          {"- 3", 0, true}};
     for (const Case& c : cases) {
         auto* text = StringObject::create(c.text);
         EXPECT_EQ(text->intValue(), c.integer) << c.text;

@@ -92,4 +92,21 @@ TEST(ImageTest, FramebufferCaptureIsTopDown) {
     EXPECT_EQ(frame->getPixel(0, 0), (Pixel{0, 0, 0, 255}));
 }
 
+// A picture drawn over an image: premultiplied "over" where they meet, nothing outside.
+TEST(ImageTest, DrawnPicturesBlendOverTheImageAndAreCutAtItsEdges) {
+    const std::vector<uint8_t> transparent(3 * 2 * 4, 0);
+    RefPtr<Image> image(Image::createWithRawData(transparent.data(), 3, 2, true));
+    image->setPixel(1, 0, Pixel{0, 0, 200, 200});
+    image->setPixel(7, 0, Pixel{9, 9, 9, 9});
+    // Opaque red, then half-transparent green premultiplied, in its bottom row.
+    const std::vector<uint8_t> picture = {255, 0,  0, 255, 255, 0,  0, 255,
+                                          0,   64, 0, 128, 0,   64, 0, 128};
+    RefPtr<Image> red(Image::createWithRawData(picture.data(), 2, 2, true));
+    image->drawImage(*red, 1, -1);
+    EXPECT_EQ(image->getPixel(0, 0), (Pixel{0, 0, 0, 0})) << "left of the picture";
+    EXPECT_EQ(image->getPixel(1, 0), (Pixel{0, 64, 100, 228})) << "green over blue";
+    EXPECT_EQ(image->getPixel(2, 0), (Pixel{0, 64, 0, 128})) << "green over nothing";
+    EXPECT_EQ(image->getPixel(1, 1), (Pixel{0, 0, 0, 0})) << "below the picture";
+}
+
 }  // namespace

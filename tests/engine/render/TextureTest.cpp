@@ -97,6 +97,31 @@ TEST_F(TextureTest, SamplingIsLinearOrNearest) {
     EXPECT_EQ(magFilter(texture.get()), GL_LINEAR);
 }
 
+// A rectangle of the image's pixels replaces the texture's there, and nowhere else; a rectangle
+// outside the texture, or an image of another size, is refused.
+TEST_F(TextureTest, UpdatedPixelsReplaceTheirRectangleOnly) {
+    RefPtr<Image> image = redBlueImage();
+    RefPtr<Texture> texture(Texture::createWithImage(image.get()));
+    ASSERT_TRUE(texture);
+    texture->setAliasTexParameters();
+    image->setPixel(1, 0, Pixel{0, 255, 0, 255});
+    image->setPixel(2, 0, Pixel{0, 255, 0, 255});
+    ASSERT_TRUE(texture->updatePixels(*image, 1, 0, 1, 1));
+    EXPECT_FALSE(texture->updatePixels(*image, 3, 0, 2, 1));
+    EXPECT_FALSE(texture->updatePixels(*image, -1, 0, 1, 1));
+    EXPECT_FALSE(texture->updatePixels(*redBlueImage(), 0, 0, 5, 1));
+    RefPtr<Image> other(Image::createWithRawData(image->getData().data(), 2, 2, true));
+    EXPECT_FALSE(texture->updatePixels(*other, 0, 0, 1, 1));
+
+    drawFullFrame(texture.get(), kFrame);
+    RefPtr<Image> frame = HeadlessContext::readFrame();
+    // Texture row 0 is the frame's top row; each texel 10 x 10 pixels.
+    EXPECT_EQ(pixelAt(*frame, 15, 15), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(pixelAt(*frame, 25, 15), (Pixel{0, 0, 255, 255})) << "set in the image only";
+    EXPECT_EQ(pixelAt(*frame, 15, 5), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(*frame, 5, 15), (Pixel{255, 0, 0, 255}));
+}
+
 TEST_F(TextureTest, ImpossibleTexturesAreRefusedWithALogLine) {
     testing_support::LogCapture log;
     EXPECT_FALSE(Texture::createWithImage(nullptr));

@@ -177,6 +177,21 @@ TEST_F(DrawingCacheTest, AStillViewRedrawsOnlyWhereSomethingChanged) {
     EXPECT_EQ(pixel(*frame, 4, 27), testing_support::kWhite) << "beyond the cell's margin";
 }
 
+// A node that says its drawing changed within a rectangle has only that part drawn again.
+TEST_F(DrawingCacheTest, AChangeSaidToLieInARectangleRedrawsThatPart) {
+    drawFrame();
+    drawFrame();
+    // The counter, at (0, 20) and 8 points wide, turns black; it says so for its left quarter.
+    cached().counter->shade = 0;
+    cached().counter->setNeedsRedrawInRect(Rect(0, 0, 2, 8));
+    engine::RefPtr<engine::Image> frame = drawFrame();
+    EXPECT_EQ(pixel(*frame, 1, 24), testing_support::kBlack) << "inside the rectangle";
+    EXPECT_EQ(pixel(*frame, 6, 24), testing_support::kWhite) << "beyond the rectangle's margin";
+    scenes_[1].counter->shade = 0;
+    cached().counter->setNeedsRedrawInRect(Rect(0, 0, 8, 8));
+    expectHalvesMatch("the whole square said to change");
+}
+
 TEST_F(DrawingCacheTest, AMovingViewIsDrawnDirectlyAndKeptOnceItStops) {
     drawFrame();
     drawFrame();

@@ -94,6 +94,9 @@ TEST_F(VTGenPuzzleTest, ProgressRoundTripsThroughTheSaveFile) {
     EXPECT_EQ(again->getPlayTime(), 7);
     EXPECT_EQ(fixture.board()->getErrorsInPuzzle(), 1);
     EXPECT_TRUE(fixture.board()->hasUndo());
+    // Both documents went once converted.
+    EXPECT_FALSE(again->getPuzzleCaf().document_element());
+    EXPECT_FALSE(again->getPuzzleSave().document_element());
 }
 
 TEST_F(VTGenPuzzleTest, MismatchedOrSerialLessSaveIsIgnored) {

@@ -52,6 +52,14 @@ TEST(VTRgnFormatBlock, SpacesAroundAndBetweenNumbersAreIgnored) {
     EXPECT_EQ(written(*block), "<block color=\"1\" id=\"2\">3 0</block>\n");
 }
 
+// The numbers are what the model reads; the pieces are what the save file gets back.
+TEST(VTRgnFormatBlock, PiecesReadAsTheirNumbersAndAreWrittenBackAsTheyCame) {
+    VTRgnFormatBlock* block = readBlock("<block color='1' id='2'>03 +1 x 4</block>");
+    EXPECT_EQ(block->getCoordinates(), (std::vector<int>{3, 1, 0, 4}));
+    EXPECT_EQ(coordinatesOf(*block), (std::vector<std::string>{"03", "+1", "x", "4"}));
+    EXPECT_EQ(written(*block), "<block color=\"1\" id=\"2\">03 +1 x 4</block>\n");
+}
+
 TEST(VTRgnFormatBlock, AnIdThatIsNotANumberReadsAsRegionZero) {
     VTRgnFormatBlock* block = readBlock("<block color='1' id='north'>0 0</block>");
     EXPECT_EQ(block->getRegionId()->getValue(), 0);
@@ -88,25 +96,31 @@ TEST(VTRgnFormatBlock, ACopyIsIndependentOfItsOriginal) {
     EXPECT_EQ(copy->getColorId(), 2);
     EXPECT_NE(copy->getRegionId(), original->getRegionId());
     EXPECT_EQ(copy->getRegionId()->getValue(), 5);
-    EXPECT_NE(copy->getCellsCoordinates(), original->getCellsCoordinates());
+    EXPECT_EQ(copy->getCoordinates(), original->getCoordinates());
     EXPECT_EQ(coordinatesOf(*copy), coordinatesOf(*original));
 
     copy->setColorId(0);
-    copy->getCellsCoordinates()->removeAllObjects();
     EXPECT_EQ(original->getColorId(), 2);
-    EXPECT_EQ(coordinatesOf(*original), (std::vector<std::string>{"1", "1", "1", "2"}));
+    EXPECT_EQ(written(*original), "<block color=\"2\" id=\"5\">1 1 1 2</block>\n");
+}
+
+// The boxed list is the caller's: emptying it leaves the block's cells as they were.
+TEST(VTRgnFormatBlock, TheBoxedCellListIsMadeForTheCaller) {
+    VTRgnFormatBlock* block = readBlock("<block color='2' id='5'>1 1 1 2</block>");
+    block->getCellsCoordinates()->removeAllObjects();
+    EXPECT_EQ(coordinatesOf(*block), (std::vector<std::string>{"1", "1", "1", "2"}));
+    EXPECT_EQ(block->getCoordinates(), (std::vector<int>{1, 1, 1, 2}));
 }
 
 TEST(VTRgnFormatBlock, CopiesIntoTheZonesTargetReplacingItsContents) {
     VTRgnFormatBlock* original = readBlock("<block color='1' id='3'>0 0</block>");
     VTRgnFormatBlock* target = readBlock("<block color='9' id='9'>5 5 6 6</block>");
-    engine::ObjectArray* targetList = target->getCellsCoordinates();
     engine::CopyZone zone{target};
 
     EXPECT_EQ(original->copyWithZone(&zone), target);
     EXPECT_EQ(target->getColorId(), 1);
     EXPECT_EQ(target->getRegionId()->getValue(), 3);
-    EXPECT_EQ(target->getCellsCoordinates(), targetList);
+    EXPECT_EQ(target->getCoordinates(), (std::vector<int>{0, 0}));
     EXPECT_EQ(coordinatesOf(*target), (std::vector<std::string>{"0", "0"}));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/IntegerObject.h"
 #include "generic/format/SpaceSeparatedList.h"
 #include "generic/model/Notifications.h"
@@ -245,4 +247,81 @@ TEST_F(VTRgnModelBoardTest, OversizedOrEmptyBoardsHaveNoCells) {
         EXPECT_FALSE(board->hasUndo());
         EXPECT_TRUE(log.contains("cannot be played"));
     }
+}
+
+// The counts the view reads, kept through paints, undo, redo, restart and the solution, are those
+// of the cells as they are.
+TEST_F(VTRgnModelBoardTest, LineCountsFollowEveryChange) {
+    PuzzleSpec spec;
+    spec.width = 3;
+    spec.height = 3;
+    spec.palette = {0xFFFFFF, 0x000000, 0xFF0000};
+    spec.regions = {{1, 1, {{0, 0}, {1, 0}, {1, 1}}},
+                    {2, 2, {{2, 0}, {2, 1}, {2, 2}}},
+                    {3, 0, {{0, 1}, {0, 2}, {1, 2}}}};
+    VTRgnModelBoard* board = load(spec);
+    auto expectCountsOfCells = [&](const char* after) {
+        SCOPED_TRACE(after);
+        for (int line = 0; line < 3; ++line) {
+            int painted = 0, differing = 0, runs = -1, paintedCount = -1;
+            std::vector<int> row;
+            for (int col = 0; col < 3; ++col) {
+                const int index = board->getCellIndex(line, col);
+                row.push_back(board->getCellCurrent(index));
+                painted += row.back() > 0 ? 1 : 0;
+                differing += row.back() != board->getCellSolution(index) ? 1 : 0;
+            }
+            for (int value : {-1, 0, 1, 2}) {
+                EXPECT_EQ(board->getCellsWithValueInRow(line, value),
+                          std::count(row.begin(), row.end(), value));
+            }
+            EXPECT_EQ(board->getDifferingCellsInRow(line), differing);
+            ASSERT_TRUE(board->getNumberOfPaintedRegionsRow(&runs, &paintedCount, line, true));
+            EXPECT_EQ(paintedCount, painted);
+        }
+    };
+    board->startHistoryGroup();
+    board->setCellCurrent(0, 1, true, nullptr);
+    board->setCellCurrent(2, 1, true, nullptr);
+    board->endHistoryGroup();
+    expectCountsOfCells("two regions painted one colour");
+    int runs = 0, painted = 0;
+    board->getNumberOfPaintedRegionsRow(&runs, &painted, 0, true);
+    EXPECT_EQ(runs, 1);
+    board->setCellCurrent(8, 2, true, nullptr);
+    board->getNumberOfPaintedRegionsRow(&runs, &painted, 0, true);
+    EXPECT_EQ(runs, 2);
+    expectCountsOfCells("a region repainted in another colour");
+    board->undo(false);
+    expectCountsOfCells("undo");
+    board->redo();
+    expectCountsOfCells("redo");
+    board->clear();
+    expectCountsOfCells("restart");
+    board->solve();
+    expectCountsOfCells("solution");
+    EXPECT_EQ(board->getDifferingCellsInCol(2), 0);
+    EXPECT_EQ(board->getCellsWithValueInCol(3, -1), 0);
+}
+
+// A cell claimed by two records belongs to the later one; a record repeating an identifier
+// replaces the earlier record of that region, whose cells then paint as the later one's.
+TEST_F(VTRgnModelBoardTest, LaterRecordsWin) {
+    PuzzleSpec spec;
+    spec.width = 3;
+    spec.height = 2;
+    spec.regions = {{1, 1, {{0, 0}, {1, 0}}},
+                    {2, 0, {{1, 0}, {2, 0}}},
+                    {3, 1, {{0, 1}}},
+                    {3, 0, {{1, 1}, {2, 1}}}};
+    VTRgnModelBoard* board = load(spec);
+    EXPECT_EQ(board->getRegionForCellIndex(1)->getValue(), 2);
+    board->setCellCurrent(0, 1, false, nullptr);
+    EXPECT_EQ(cells(board), (std::vector<int>{1, 1, -1, -1, -1, -1}));
+    board->setCellCurrent(3, 0, false, nullptr);
+    EXPECT_EQ(cells(board), (std::vector<int>{1, 1, -1, -1, 0, 0}));
+    EXPECT_EQ(board->getCellSolution(3), 1);
+    auto positions = engine::RefPtr<engine::ObjectArray>::adopt(
+        board->getCellsPositionsForRegion(board->getRegionForCellIndex(3)));
+    EXPECT_EQ(positions->count(), 2u);
 }

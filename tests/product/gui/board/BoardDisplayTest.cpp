@@ -49,11 +49,11 @@ TEST(BoardDisplay, AutomaticDotsFollowTheMoveAndUndoWithIt) {
     EXPECT_EQ(model->getCellCurrent(2), kUndecided) << "not before the delay";
     harness.wait(0.4);
     EXPECT_EQ(model->getCellCurrent(2), kBlank);
-    EXPECT_TRUE(board->getDotSprite(2)->isVisible());
+    EXPECT_TRUE(board->getBlankMarks()->isCellMarked(2));
     postHostCommand(NOTIFY_ACTION_UNDO);
     EXPECT_EQ(model->getCellCurrent(1), kUndecided);
     EXPECT_EQ(model->getCellCurrent(2), kUndecided) << "the dot goes with the move";
-    EXPECT_FALSE(board->getDotSprite(2)->isVisible());
+    EXPECT_FALSE(board->getBlankMarks()->isCellMarked(2));
     EXPECT_EQ(model->getCellCurrent(0), kRed);
 }
 
@@ -67,7 +67,7 @@ TEST(BoardDisplay, EveryMoveShowsInTheNextFrame) {
         auto frame = harness.capture();
         return harness.pixelAt(*frame, board->getCellCenterByIndex(index));
     };
-    const auto fillOf = [&](int index) { return board->getCellSprite(index)->getColor(); };
+    const auto fillOf = [&](int index) { return board->getCellFills()->getCellColor(index); };
     harness.frames(3);
     ASSERT_TRUE(near(shown(0), Color3B::white()));
 
@@ -174,7 +174,7 @@ TEST(BoardDisplay, RestartWithAutomaticMarks) {
     EXPECT_EQ(model->getCellCurrent(1), kUndecided);
     EXPECT_EQ(model->getCellCurrent(2), kBlank);
     EXPECT_EQ(model->getCellCurrent(3), kBlank);
-    EXPECT_TRUE(board->getDotSprite(3)->isVisible());
+    EXPECT_TRUE(board->getBlankMarks()->isCellMarked(3));
     EXPECT_EQ(board->getRulersState(), 0);
 }
 

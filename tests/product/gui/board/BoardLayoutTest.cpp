@@ -120,8 +120,8 @@ TEST(BoardLayout, InitialZoomReservesTheColourBar) {
     }
 }
 
-// A board's scene draws in a fixed number of calls: cells and dots are two batches, the clues
-// one per pane, the lines one call each.
+// A board's scene draws in a fixed number of calls: the cells one picture, the dots one batch,
+// the clues one per pane, the lines one call each.
 TEST(BoardLayout, DrawCallsDoNotGrowWithTheBoard) {
     unsigned calls[2] = {};
     const int sides[2] = {10, 100};
@@ -133,8 +133,31 @@ TEST(BoardLayout, DrawCallsDoNotGrowWithTheBoard) {
         calls[i] = harness.drawCalls();
     }
     EXPECT_GT(calls[0], 0u);
-    EXPECT_LE(calls[1] > calls[0] ? calls[1] - calls[0] : calls[0] - calls[1], 3u)
-        << calls[0] << " calls at 10 x 10, " << calls[1] << " at 100 x 100";
+    EXPECT_EQ(calls[0], calls[1]) << "at 10 x 10 and at 100 x 100";
+}
+
+// The markers of a pane are one draw however many lines are complete: the empty lines of these
+// boards are blank-marked, and complete, when they open.
+TEST(BoardLayout, CompletedLineMarkersDrawTogether) {
+    const std::vector<std::string> boards[] = {
+        {"000000", "100000", "010000", "001000", "000100", "000010"},
+        {"000000", "000000", "000000", "100000", "010000", "001000"}};
+    unsigned calls[2] = {};
+    int markers[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        BoardHarness harness;
+        VTRgnGuiBoard* board = harness.open(puzzleOfSingleCells(boards[i]));
+        ASSERT_NE(board, nullptr);
+        harness.frames(2);
+        calls[i] = harness.drawCalls();
+        for (int line = 0; line < 6; ++line) {
+            markers[i] += board->getCompletedRowMarker(line)->isVisible() ? 1 : 0;
+            markers[i] += board->getCompletedColMarker(line)->isVisible() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(markers[0], 2);
+    EXPECT_EQ(markers[1], 6);
+    EXPECT_EQ(calls[0], calls[1]);
 }
 
 TEST(BoardLayout, TapRetintsOnlyThePaintedRegion) {
@@ -144,12 +167,13 @@ TEST(BoardLayout, TapRetintsOnlyThePaintedRegion) {
     ASSERT_NE(board, nullptr);
     const Color3B sentinel(1, 2, 3);
     for (int i = 0; i < 9; ++i) {
-        board->getCellSprite(i)->setColor(sentinel);
+        board->getCellFills()->setCellColor(i, sentinel);
     }
     harness.tapCell(1, 1);
     for (int i = 0; i < 9; ++i) {
         const bool inRegion = i == 0 || i == 1 || i == 4;
-        EXPECT_EQ(board->getCellSprite(i)->getColor(), inRegion ? kRed : sentinel) << "cell " << i;
+        EXPECT_EQ(board->getCellFills()->getCellColor(i), inRegion ? kRed : sentinel)
+            << "cell " << i;
     }
 }
 
