@@ -68,12 +68,15 @@ std::optional<std::vector<RegionState>> SolutionSearch::swapOfTwoByTwo(
             const std::vector<int> square = {
                 puzzle_.getCellRegion(row, column), puzzle_.getCellRegion(row, column + 1),
                 puzzle_.getCellRegion(row + 1, column + 1), puzzle_.getCellRegion(row + 1, column)};
+            // A cell of no region never swaps; each corner compares with the ones beside it.
+            if (std::count(square.begin(), square.end(), kNoRegion) > 0) {
+                continue;
+            }
             std::vector<RegionState> swapped = solution;
             bool alternates = true;
             for (size_t corner = 0; corner < square.size() && alternates; ++corner) {
                 const int region = square[corner];
-                alternates = region != kNoRegion &&
-                             std::count(square.begin(), square.end(), region) == 1 &&
+                alternates = std::count(square.begin(), square.end(), region) == 1 &&
                              solution[static_cast<size_t>(region)] ==
                                  solution[static_cast<size_t>(square[(corner + 2) % 4])] &&
                              solution[static_cast<size_t>(region)] !=
