@@ -64,6 +64,10 @@ int LineLogic::exhaustLine(int line, std::vector<RegionState>& states, const Opt
         if (options.recordSteps) {
             result.steps.push_back(stepOf(line, outcome));
         }
+        if (!options.easiestFirst && solver_.solveAllIsExhaustive(line)) {
+            dirty_[static_cast<size_t>(line)] = 0;
+            return decided;
+        }
     }
 }
 

@@ -56,6 +56,12 @@ LineOutcome LineSolver::solveAll(int lineIndex, const std::vector<RegionState>& 
     return outcome;
 }
 
+bool LineSolver::solveAllIsExhaustive(int lineIndex) const {
+    const SolverPuzzle::Line& line = puzzle_.getLine(lineIndex);
+    // The sums are exact for a count; the run paths are exact when they follow every region whole.
+    return !line.clue.runs || line.slotsForAll;
+}
+
 void LineSolver::settle(const SolverPuzzle::Line& line, const std::vector<RegionState>& states,
                         RegionState value, LineOutcome& outcome) {
     outcome.reason = StepReason::Settled;

@@ -28,6 +28,9 @@ public:
     // Everything the line decides, by its strongest reasoning at once: the regions solve()
     // decides when applied until it decides nothing, in fewer steps.
     LineOutcome solveAll(int line, const std::vector<RegionState>& states);
+    // Whether solveAll() decides everything the line can decide in one call, so that a second
+    // call after applying it would decide nothing.
+    bool solveAllIsExhaustive(int line) const;
 
 private:
     static void settle(const SolverPuzzle::Line& line, const std::vector<RegionState>& states,

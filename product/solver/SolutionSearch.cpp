@@ -68,12 +68,15 @@ std::optional<std::vector<RegionState>> SolutionSearch::swapOfTwoByTwo(
             const std::vector<int> square = {
                 puzzle_.getCellRegion(row, column), puzzle_.getCellRegion(row, column + 1),
                 puzzle_.getCellRegion(row + 1, column + 1), puzzle_.getCellRegion(row + 1, column)};
+            // A cell of no region never swaps; each corner compares with the ones beside it.
+            if (std::count(square.begin(), square.end(), kNoRegion) > 0) {
+                continue;
+            }
             std::vector<RegionState> swapped = solution;
             bool alternates = true;
             for (size_t corner = 0; corner < square.size() && alternates; ++corner) {
                 const int region = square[corner];
-                alternates = region != kNoRegion &&
-                             std::count(square.begin(), square.end(), region) == 1 &&
+                alternates = std::count(square.begin(), square.end(), region) == 1 &&
                              solution[static_cast<size_t>(region)] ==
                                  solution[static_cast<size_t>(square[(corner + 2) % 4])] &&
                              solution[static_cast<size_t>(region)] !=
@@ -115,7 +118,7 @@ bool SolutionSearch::explore(const std::vector<RegionState>& states) {
         keep(states);
         return true;
     }
-    const bool paintedFirst = tryPaintedFirst(region);
+    const bool paintedFirst = tryPaintedFirst(region, states);
     for (RegionState value : {paintedFirst ? RegionState::Painted : RegionState::Blank,
                               paintedFirst ? RegionState::Blank : RegionState::Painted}) {
         std::vector<RegionState> tried = states;
@@ -157,7 +160,9 @@ int SolutionSearch::chooseRegion(const std::vector<RegionState>& states) {
             undecided += tallies_[static_cast<size_t>(line)].undecided;
             weight += weights_[static_cast<size_t>(line)];
         }
-        uint64_t score = static_cast<uint64_t>(kScoreScale * undecided / weight);
+        // A larger region moves its lines' counts further: it is decided sooner.
+        const double cells = puzzle_.getRegionCellCount(region);
+        uint64_t score = static_cast<uint64_t>(kScoreScale * undecided / (weight * cells));
         score = (score << kTieBits) | (ties_() & ((1u << kTieBits) - 1));
         if (score < best) {
             best = score;
@@ -167,7 +172,24 @@ int SolutionSearch::chooseRegion(const std::vector<RegionState>& states) {
     return chosen;
 }
 
-bool SolutionSearch::tryPaintedFirst(int region) const {
+bool SolutionSearch::agreesWithFirst(const std::vector<RegionState>& states) const {
+    const std::vector<RegionState>& first = found_.front();
+    for (size_t region = 0; region < states.size(); ++region) {
+        if (states[region] != RegionState::Undecided && states[region] != first[region]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SolutionSearch::tryPaintedFirst(int region, const std::vector<RegionState>& states) const {
+    if (!found_.empty()) {
+        // Off the first solution's way, a solution near it is likeliest; on its way, only a
+        // step off it can lead to another.
+        const bool firstPaints =
+            found_.front()[static_cast<size_t>(region)] == RegionState::Painted;
+        return firstPaints != agreesWithFirst(states);
+    }
     double wanted = 0;
     const std::vector<int>& lines = puzzle_.getRegionLines(region);
     for (int line : lines) {

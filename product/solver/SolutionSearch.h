@@ -56,12 +56,15 @@ private:
     // allowance ran out.
     bool explore(const std::vector<RegionState>& states);
     void keep(const std::vector<RegionState>& solution);
-    // The undecided region whose lines have the fewest undecided cells for their weight (a
-    // guess there is soon confirmed or refuted), or -1.
+    // The undecided region whose lines have the fewest undecided cells for their weight and the
+    // region's size (a guess there is soon confirmed or refuted), or -1.
     int chooseRegion(const std::vector<RegionState>& states);
-    // Painted first when the region's lines still need at least half of their undecided cells
-    // (as chooseRegion() counted them).
-    bool tryPaintedFirst(int region) const;
+    // Once a solution is known: the value it has, except where every decided region agrees with
+    // it (a step off it first). Before: painted first when the region's lines still need at
+    // least half of their undecided cells (as chooseRegion() counted them).
+    bool tryPaintedFirst(int region, const std::vector<RegionState>& states) const;
+    // Every decided region has the value it has in the first solution found.
+    bool agreesWithFirst(const std::vector<RegionState>& states) const;
 
     const SolverPuzzle& puzzle_;
     LineLogic logic_;

@@ -124,7 +124,7 @@ void SolverPuzzle::buildLines(std::vector<LineClue> rowClues, std::vector<LineCl
 }
 
 SolverPuzzle::Line SolverPuzzle::buildLine(LineId id, LineClue clue) const {
-    Line line{id, clue, {}, {}, {}, 0};
+    Line line{id, clue, {}, {}, {}, 0, true};
     const bool isRow = id.axis == LineAxis::Row;
     const int length = isRow ? width_ : height_;
     for (int position = 0; position < length; ++position) {
@@ -177,6 +177,7 @@ void SolverPuzzle::assignSlots(Line& line) {
         if (firstSegment[order] == static_cast<int>(segment)) {
             const auto free = std::find(slotInUse.begin(), slotInUse.end(), false);
             if (free == slotInUse.end()) {
+                line.slotsForAll = false;
                 continue;
             }
             *free = true;

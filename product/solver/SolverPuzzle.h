@@ -24,6 +24,9 @@ public:
         std::vector<int> regions;
         std::vector<int> regionCells;
         int slotCount = 0;
+        // Every region crossing the line more than once has a slot: the run paths follow each
+        // such region's value along the whole line.
+        bool slotsForAll = true;
     };
 
     SolverPuzzle() = default;

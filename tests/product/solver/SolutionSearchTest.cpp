@@ -70,7 +70,80 @@ std::vector<std::string> randomBoard(std::mt19937& random, int width, int height
     return rows;
 }
 
+// `cycles` blocks of `size` x `size` down the diagonal of a grid; in each, the cells (i, i) and
+// (i, i + 1 mod size) are regions, every other cell of the grid is none. Every line crosses two
+// regions and wants one painted cell: each block is painted on its diagonal or beside it, with
+// nothing for line logic to decide, and the two ways of a block differ in all of its regions.
+// The solution drawn paints the diagonals.
+struct Cycles {
+    SolverPuzzle puzzle;
+    std::vector<RegionState> diagonal;
+    std::vector<RegionState> besideFirst;
+};
+
+Cycles cyclesBoard(int cycles, int size, bool withRuns) {
+    const int side = cycles * size;
+    std::vector<int> cellRegions(static_cast<size_t>(side * side), kNoRegion);
+    Cycles board;
+    for (int block = 0; block < cycles; ++block) {
+        for (int i = 0; i < size; ++i) {
+            const int row = block * size + i;
+            for (int column : {row, block * size + (i + 1) % size}) {
+                cellRegions[static_cast<size_t>(row * side + column)] =
+                    static_cast<int>(board.diagonal.size());
+                board.diagonal.push_back(column == row ? RegionState::Painted : RegionState::Blank);
+                board.besideFirst.push_back((column == row) == (block > 0) ? RegionState::Painted
+                                                                           : RegionState::Blank);
+            }
+        }
+    }
+    std::string error;
+    std::optional<SolverPuzzle> puzzle =
+        SolverPuzzle::withCluesOf(side, side, cellRegions, board.diagonal, withRuns, error);
+    if (!puzzle) {
+        ADD_FAILURE() << error;
+        return board;
+    }
+    board.puzzle = std::move(*puzzle);
+    return board;
+}
+
 }  // namespace
+
+// Two solutions that share no region of a block, and many: the search finds a second one far
+// from the first, from nothing and beside the known one, and counts no more than two; one
+// region of the first block decided leaves one solution, the far one when it is decided so.
+TEST(SolutionSearch, FindsTheFarSecondSolutionAndCountsManyAsTwo) {
+    struct Case {
+        int cycles;
+        int size;
+    };
+    for (const Case& shape : {Case{1, 5}, Case{1, 15}, Case{3, 4}, Case{6, 3}}) {
+        for (bool withRuns : {false, true}) {
+            SCOPED_TRACE(std::to_string(shape.cycles) + " cycles of " + std::to_string(shape.size) +
+                         (withRuns ? " with runs" : ""));
+            const Cycles board = cyclesBoard(shape.cycles, shape.size, withRuns);
+            std::vector<RegionState> states = undecided(board.puzzle);
+            ASSERT_FALSE(LineLogic(board.puzzle).run(states).contradiction);
+            ASSERT_EQ(states, undecided(board.puzzle));
+            SolutionSearch search(board.puzzle);
+            EXPECT_EQ(search.count(undecided(board.puzzle)).solutions, 2);
+            const SolutionSearch::Result beside = search.countBeside(board.diagonal);
+            EXPECT_EQ(beside.solutions, 2);
+            EXPECT_EQ(beside.solution, board.diagonal);
+            if (shape.cycles > 1) {
+                continue;
+            }
+            for (const std::vector<RegionState>* way : {&board.diagonal, &board.besideFirst}) {
+                std::vector<RegionState> started = undecided(board.puzzle);
+                started[1] = (*way)[1];
+                const SolutionSearch::Result result = search.count(started);
+                EXPECT_EQ(result.solutions, 1);
+                EXPECT_EQ(result.solution, *way);
+            }
+        }
+    }
+}
 
 TEST(SolutionSearch, ASwapOfTwoByTwoHasTwoSolutions) {
     for (bool withRuns : {false, true}) {
