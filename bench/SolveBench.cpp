@@ -1,8 +1,8 @@
 // `tessera solve`'s work beside the bare parse of the same file and the load alone: the puzzle
-// loaded with its board model, then its solutions counted up to two, line logic and the grade. Boards: 30 x 30 of
-// one-cell regions with runs, on a picture of blobs and on one of noise (where line logic stalls
-// and the search does the work), and 100 x 100 of regions of up to six cells, with and without
-// runs.
+// loaded with its board model, then its solutions counted up to two, line logic and the grade;
+// and what one hint costs on each fresh board. Boards: 30 x 30 of one-cell regions with runs, on
+// a picture of blobs and on one of noise (where line logic stalls and the search does the work),
+// and 100 x 100 of regions of up to six cells, with and without runs.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BenchEnvironment.h"
@@ -105,6 +105,24 @@ void BM_Solve(benchmark::State& state) {
     state.counters["passes"] = analysis.grade.passes;
 }
 BENCHMARK(BM_Solve)->Apply(boards);
+
+// A hint on the fresh board, as the host's hint command asks for one: the board read into the
+// solver's terms, then the wrong regions looked for and line logic's next step.
+void BM_NextHint(benchmark::State& state) {
+    BenchEnvironment environment;
+    const int index = static_cast<int>(state.range(0));
+    const PuzzleDescription description = describe(kBoards[index], index);
+    environment.install(description);
+    environment.load(BenchEnvironment::puzzleIdOf(description));
+    state.SetLabel(kBoards[index].label);
+    Hint hint;
+    for (auto _ : state) {
+        hint = ModelBoardAdapter(*environment.board()).nextHint();
+        benchmark::DoNotOptimize(hint);
+    }
+    state.counters["lineStep"] = hint.kind == HintKind::LineStep;
+}
+BENCHMARK(BM_NextHint)->Apply(boards);
 
 }  // namespace
 

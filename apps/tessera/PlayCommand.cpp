@@ -206,6 +206,8 @@ private:
             showSolution();
         } else if (name == "C") {
             HostBridge::nativeShowErrors();
+        } else if (name == "H") {
+            RgnHostBridge::nativeShowHint();
         } else if (name == "F") {
             RgnHostBridge::nativeSetPanesFreeze(!RgnHostBridge::nativeGetPanesFreeze());
         } else if (name == "P") {

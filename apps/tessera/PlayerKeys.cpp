@@ -16,6 +16,7 @@ const std::vector<PlayerKey>& playerKeys() {
         {"R twice", "restart the puzzle"},
         {"S twice", "show the solution"},
         {"C", "check the puzzle"},
+        {"H", "a hint: the next step, or a wrong region"},
         {"F", "freeze the clue panes or let them go"},
         {"Shift+0, 1, 2", "rulers off, following the cursor, locked"},
         {"P", "square cursor on or off"},

@@ -229,6 +229,7 @@ private:
             {"fix", &HostBridge::nativeFixErrors},
             {"settings", &HostBridge::nativeSettingsChanged},
             {"actions", &HostBridge::nativeActionsShowed},
+            {"hint", [] { RgnHostBridge::nativeShowHint(); }},
         };
         if (auto found = simple.find(command); found != simple.end()) {
             if (line.argumentCount() != 1) {

@@ -1,7 +1,5 @@
 #include "generic/puzzle/ProgressToasts.h"
 
-#include <string>
-
 #include "engine/core/NotificationCenter.h"
 #include "generic/model/Notifications.h"
 #include "generic/puzzle/VTAppUtils.h"
@@ -13,12 +11,8 @@ const void* observerTarget() {
     return &target;
 }
 
-// A host without a translation answers with the key itself, or with nothing.
 void toast(const char* key, const char* english) {
-    engine::StringObject* localized = VTAppUtils::getLocalizedString(key);
-    const bool translated =
-        localized && !localized->getString().empty() && localized->getString() != key;
-    VTAppUtils::toastMessage(translated ? localized->getString() : std::string(english));
+    VTAppUtils::toastMessage(VTAppUtils::getTranslation(key).value_or(english));
 }
 
 }  // namespace

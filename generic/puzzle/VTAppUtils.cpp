@@ -206,6 +206,14 @@ StringObject* VTAppUtils::getLocalizedString(std::string_view key, std::string_v
     return getLocalizedString(key);
 }
 
+std::optional<std::string> VTAppUtils::getTranslation(std::string_view key) {
+    StringObject* localized = getLocalizedString(key);
+    if (!localized || localized->getString().empty() || localized->getString() == key) {
+        return std::nullopt;
+    }
+    return localized->getString();
+}
+
 long VTAppUtils::getFreeSystemMemory() {
     return sysconf(_SC_AVPHYS_PAGES) * sysconf(_SC_PAGESIZE);
 }

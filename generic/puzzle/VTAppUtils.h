@@ -66,6 +66,9 @@ public:
     static void toastMessage(std::string_view text);
     static engine::StringObject* getLocalizedString(std::string_view key);
     static engine::StringObject* getLocalizedString(std::string_view key, std::string_view comment);
+    // The host's translation of the key; nothing when it has none (a host without one answers
+    // with the key itself, or with nothing).
+    static std::optional<std::string> getTranslation(std::string_view key);
     static long getFreeSystemMemory();
     static long getTotalSystemMemory();
 

@@ -1,5 +1,5 @@
-// The region puzzle activity's native methods: the frozen panes, the rulers state and the colour
-// chosen for painting, handed to the product's bridge.
+// The region puzzle activity's native methods: the frozen panes, the rulers state, the colour
+// chosen for painting and the hint, handed to the product's bridge.
 #include <jni.h>
 
 #include "product/app/RgnHostBridge.h"
@@ -30,6 +30,10 @@ JNIEXPORT void JNICALL RGN_PUZZLE_ACTIVITY(nativeSetSelectedColor)(JNIEnv*, jcla
 
 JNIEXPORT jint JNICALL RGN_PUZZLE_ACTIVITY(nativeGetSelectedColor)(JNIEnv*, jclass) {
     return RgnHostBridge::nativeGetSelectedColor();
+}
+
+JNIEXPORT jboolean JNICALL RGN_PUZZLE_ACTIVITY(nativeShowHint)(JNIEnv*, jclass) {
+    return RgnHostBridge::nativeShowHint() ? JNI_TRUE : JNI_FALSE;
 }
 
 }  // extern "C"

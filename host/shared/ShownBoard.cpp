@@ -32,6 +32,20 @@ json cellsOf(VTGenModelBoard* model) {
     return cells;
 }
 
+// The hint's line as ["row"|"column", index from 0]; null when no hint is shown.
+json hintLineOf(const VTRgnGuiBoard* shown) {
+    const std::optional<LineId> line = shown ? shown->getHintLine() : std::nullopt;
+    if (!line) {
+        return nullptr;
+    }
+    return json::array({line->axis == LineAxis::Row ? "row" : "column", line->index});
+}
+
+json hintRegionOf(const VTRgnGuiBoard* shown) {
+    const std::optional<int> region = shown ? shown->getHintRegionId() : std::nullopt;
+    return region ? json(*region) : json(nullptr);
+}
+
 }  // namespace
 
 VTRgnGuiBoard* ShownBoard::board() {
@@ -74,5 +88,7 @@ json ShownBoard::state() {
             {"bottomInset", HostBridge::nativeGetBottomInset()},
             {"selectedColor", RgnHostBridge::nativeGetSelectedColor()},
             {"congratulations", shown && shown->isShowingCongratulations()},
-            {"drawCalls", Stage::getInstance().getDrawCallCount()}};
+            {"drawCalls", Stage::getInstance().getDrawCallCount()},
+            {"hintRegion", hintRegionOf(shown)},
+            {"hintLine", hintLineOf(shown)}};
 }

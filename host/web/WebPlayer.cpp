@@ -243,6 +243,8 @@ void WebPlayer::command(std::string_view name) {
         HostBridge::nativeShowErrors();
     } else if (name == "restart") {
         HostBridge::nativeRestart();
+    } else if (name == "hint") {
+        RgnHostBridge::nativeShowHint();
     } else if (name == "prev" || name == "next") {
         pendingActions_.emplace_back(name);
     } else if (name.substr(0, kColourCommand.size()) == kColourCommand) {

@@ -47,3 +47,8 @@ int RgnHostBridge::nativeGetSelectedColor() {
     VTRgnGuiBoard* board = matchedBoard();
     return board ? board->getSelectedColorIndex() : kDefaultSelectedColor;
 }
+
+bool RgnHostBridge::nativeShowHint() {
+    VTRgnGuiBoard* board = matchedBoard();
+    return board && board->showHint();
+}

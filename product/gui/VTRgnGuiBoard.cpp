@@ -88,7 +88,8 @@ VTRgnGuiBoard* VTRgnGuiBoard::create() {
 
 VTRgnGuiBoard::VTRgnGuiBoard()
     : regionLineWidth_(std::round(kRegionLineFactor * VTGenGuiUtils::getZoomFactor())),
-      rulers_(*this) {}
+      rulers_(*this),
+      shownHint_(*this) {}
 
 VTRgnGuiBoard::~VTRgnGuiBoard() {
     gesturesManager_.reset();
@@ -232,6 +233,7 @@ void VTRgnGuiBoard::initializeGui() {
     createCropChildren();
     createPaneContents();
     rulers_.createMasks();
+    shownHint_.createHighlights();
     hintSprites_.assign(static_cast<size_t>(rgnBoard()->getHintsCount()), nullptr);
     completedRowMarkers_.assign(static_cast<size_t>(rowsCount()), nullptr);
     completedColMarkers_.assign(static_cast<size_t>(colsCount()), nullptr);
@@ -394,6 +396,7 @@ engine::Color3B VTRgnGuiBoard::colorForValue(int value) const {
 }
 
 void VTRgnGuiBoard::onPuzzleReloading(engine::RefObject* notification) {
+    shownHint_.clear();
     VTGenGuiBoard::onPuzzleReloading(notification);
 }
 

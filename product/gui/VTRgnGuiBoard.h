@@ -6,12 +6,13 @@
 // file and the congratulations overlay come from the generic board view.
 //
 // The board is made of parts: its geometry (VTRgnGuiBoardGeometry, a value without a scene: cell
-// and clue anchors, hit tests, visible bounds, pan limits), and the rulers, panes and cursor
-// (VTRgnGuiBoardRulers, a part it owns); it keeps their operations under its own names and
-// delegates. Its own implementation is split by concern: VTRgnGuiBoard.cpp (construction and the
-// scene), VTRgnGuiBoardLayout.cpp (size, zoom, pan and the placement of the panes),
-// VTRgnGuiBoardGestures.cpp (touches and painting), VTRgnGuiBoardDisplay.cpp (cells, clues,
-// completion, errors, host actions) and VTRgnGuiBoardViewState.cpp (view state and preferences).
+// and clue anchors, hit tests, visible bounds, pan limits), the rulers, panes and cursor
+// (VTRgnGuiBoardRulers) and the hint's tints (VTRgnGuiBoardHint), two parts it owns; it keeps
+// their operations under its own names and delegates. Its own implementation is split by concern:
+// VTRgnGuiBoard.cpp (construction and the scene), VTRgnGuiBoardLayout.cpp (size, zoom, pan and the
+// placement of the panes), VTRgnGuiBoardGestures.cpp (touches and painting),
+// VTRgnGuiBoardDisplay.cpp (cells, clues, completion, errors, host actions and the hint) and
+// VTRgnGuiBoardViewState.cpp (view state and preferences).
 #pragma once
 
 #include <array>
@@ -44,6 +45,7 @@
 #include "product/gui/VTRgnGuiBoardDrawNode.h"
 #include "product/gui/VTRgnGuiBoardDrawNodeDelegate.h"
 #include "product/gui/VTRgnGuiBoardGeometry.h"
+#include "product/gui/VTRgnGuiBoardHint.h"
 #include "product/gui/VTRgnGuiBoardRulers.h"
 #include "product/gui/VTRgnMaskHintsNode.h"
 #include "product/gui/VTRgnRulerNode.h"
@@ -223,6 +225,12 @@ public:
     void onActionRestart(engine::RefObject* notification);
     void onActionShowSolution(engine::RefObject* notification);
     void onActionCheckPuzzle(engine::RefObject* notification);
+    // The next hint from the board as it stands, toasted to the host in its words: the region
+    // and the line's clues tinted until the next move, the cursor on the region's cell. False
+    // when there is nothing to say (the toast says so) or no board to say it on.
+    bool showHint();
+    std::optional<int> getHintRegionId() const { return shownHint_.getRegionId(); }
+    std::optional<LineId> getHintLine() const { return shownHint_.getLine(); }
     void onPanesStateChange(engine::RefObject*) {}
     void onRulersStateChange(engine::RefObject*) {}
     void updateCell(int cellIndex);
@@ -416,6 +424,8 @@ private:
     std::vector<engine::RefPtr<VTRgnCompletedLineNode>> completedColMarkers_;
     // The rulers, the panes' and rulers' states and the cursor.
     VTRgnGuiBoardRulers rulers_;
+    // The hint shown, until the next move.
+    VTRgnGuiBoardHint shownHint_;
     engine::RefPtr<engine::SceneNode> cursorMarkerNode_;
     std::array<engine::Point, 32> framePoints_{};
     std::vector<engine::Point> gridLinePoints_;

@@ -1,7 +1,7 @@
 // The region board's picture of the model: cell tints and blank dots, the clue numbers, the
 // completed-line markers with their correctness colours, the automatic blank marks of filled
-// lines, the check's error crosses, the host's actions and the solved animation that ends in the
-// congratulations overlay.
+// lines, the check's error crosses, the host's actions (the hint among them) and the solved
+// animation that ends in the congratulations overlay.
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -23,6 +23,8 @@
 #include "generic/puzzle/VTGenPuzzle.h"
 #include "product/gui/VTRgnErrorNode.h"
 #include "product/gui/VTRgnGuiBoard.h"
+#include "product/gui/VTRgnHintMessage.h"
+#include "product/solver/ModelBoardAdapter.h"
 
 using engine::ImageBatch;
 using engine::ImageNode;
@@ -336,6 +338,7 @@ void VTRgnGuiBoard::onCellChanged(engine::RefObject* notification) {
     VTGenModelPosition* position = model->getCellPosition(index);
     const int value = valueOf(update->getNewValue(), VTRgnModelBoard::kUndecided);
     hideErrors();
+    shownHint_.clear();
     // Inside the selected region the markers stay grey until the delayed update recolours them.
     const std::optional<int> region = regionIdOf(index);
     const std::optional<int> selected = regionIdOf(model->getSelectedCellIndex());
@@ -503,16 +506,19 @@ bool VTRgnGuiBoard::addDotsToFullLines() {
 // back with an undo, which after the host's undo would take back an older move instead.
 
 void VTRgnGuiBoard::onActionUndo(engine::RefObject*) {
+    shownHint_.clear();
     restartTapCycle();
     rgnBoard()->undo(false);
 }
 
 void VTRgnGuiBoard::onActionRedo(engine::RefObject*) {
+    shownHint_.clear();
     restartTapCycle();
     rgnBoard()->redo();
 }
 
 void VTRgnGuiBoard::onActionShowSolution(engine::RefObject*) {
+    shownHint_.clear();
     rgnBoard()->solve();
 }
 
@@ -521,12 +527,29 @@ void VTRgnGuiBoard::onActionCheckPuzzle(engine::RefObject*) {
 }
 
 void VTRgnGuiBoard::onActionRestart(engine::RefObject*) {
+    shownHint_.clear();
     lastSelectedRegionId_ = -1;
     restartTapCycle();
     rgnBoard()->clear();
     if (markBlankCells_) {
         addDotsToFullLines();
     }
+}
+
+bool VTRgnGuiBoard::showHint() {
+    if (!boardNode_) {
+        return false;
+    }
+    const Hint hint = ModelBoardAdapter(*rgnBoard()).nextHint();
+    VTAppUtils::toastMessage(VTRgnHintMessage::text(hint));
+    shownHint_.show(hint);
+    if (hint.kind == HintKind::Nothing) {
+        return false;
+    }
+    // The cursor and the rulers go to the cell; the model's selection follows the cursor.
+    rulers_.resetToCell(VTGenModelPosition::create(hint.row, hint.column));
+    refreshCursorLocation(Point::zero());
+    return true;
 }
 
 // Check: the clock stops for a moment and runs again unless the puzzle is solved.
@@ -606,6 +629,7 @@ void VTRgnGuiBoard::onDataUpdated(engine::RefObject*) {
     if (!cellFills_) {
         return;
     }
+    shownHint_.clear();
     updateAll();
     const bool solved = isSolved();
     const bool cleared = rgnBoard()->getIsCleared();

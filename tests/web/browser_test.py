@@ -353,6 +353,18 @@ def a_page_gone_before_its_sync_says_so(page):
     check(FAILED_SAVE_TOAST in toasts(page), f"no toast after an unfinished sync: {toasts(page)}")
 
 
+def the_hint_button_names_a_region(page):
+    """The toolbar's hint: its toast, its region and line in the state, and no move."""
+    before = page.state()
+    page.browser.evaluate("document.querySelector('button[data-command=hint]').click() || true")
+    state = page.wait_for("the hint shows", lambda s: s["hintRegion"] is not None)
+    check(state["hintLine"] is not None, f"a line step has its line: {state['hintLine']}")
+    check(any("this region must be" in text for text in toasts(page)),
+          f"the hint's toast: {toasts(page)}")
+    check(state["cells"] == before["cells"] and state["hasUndo"] == before["hasUndo"]
+          and state["hasRedo"] == before["hasRedo"], "a hint is not a move")
+
+
 def playing_the_rest_brings_the_congratulations(page, puzzle):
     cells = page.state()["cells"]
     for region in puzzle.painted_regions():
@@ -390,6 +402,7 @@ def main():
         a_failed_sync_is_a_failed_save_tried_again(page, puzzle)
         a_page_gone_before_its_sync_says_so(page)
         the_board_comes_back_after_a_lost_context(page, puzzle)
+        the_hint_button_names_a_region(page)
         playing_the_rest_brings_the_congratulations(page, puzzle)
     except Failure as failure:
         while not browser.console.empty():

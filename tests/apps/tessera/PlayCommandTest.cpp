@@ -142,7 +142,8 @@ TEST_F(PlayCommandTest, ThePlayerExplainsItself) {
                       "key", "F1", "wait", "8", "click", at(cursor), "shot", dir.file("tip.png")});
     const engine::Point banner(24, kWindowHeight - 24);
     EXPECT_TRUE(isDark(pixel(*shot("first.png"), banner)));
-    EXPECT_TRUE(isDark(pixel(*shot("keys.png"), cellCentre(layout, 8, 5, 5))))
+    // A cell above the list's lines, where no text lands.
+    EXPECT_TRUE(isDark(pixel(*shot("keys.png"), cellCentre(layout, 8, 0, 7))))
         << "the list shades the board";
     EXPECT_NE(log.find("{\"event\":\"cursorTip\"}"), std::string::npos) << log;
     EXPECT_TRUE(isDark(pixel(*shot("tip.png"), banner)));
@@ -185,6 +186,22 @@ TEST_F(PlayCommandTest, KeyboardPlayMovesTheSquareCursorAndPaints) {
     EXPECT_NE(testing_support::readFile(dir.file("data/UserDefaults.xml"))
                   .find("key=\"Settings-PrecisionCursor\" value=\"true\""),
               std::string::npos);
+}
+
+// H gives a hint: its words in a banner, the region it decides tinted, and no move made.
+TEST_F(PlayCommandTest, HGivesAHint) {
+    writeFile(dir.file("data/UserDefaults.xml"), kReturningPlayer);
+    const json before = savedState(kHeart);
+    const std::string log = play(kHeart, {"key", "h", "wait", "0.5", "shot", dir.file("hint.png")});
+    EXPECT_NE(log.find("Row 3 needs 8 painted cells: this region must be painted"),
+              std::string::npos)
+        << log;
+    const RefPtr<Image> hint = shot("hint.png");
+    EXPECT_TRUE(isDark(pixel(*hint, engine::Point(24, kWindowHeight - 24)))) << "the banner";
+    const Pixel tinted = pixel(*hint, cellCentre(before, 8, 3, 0));
+    EXPECT_TRUE(tinted.r > 200 && tinted.g > 150 && tinted.b < 150)
+        << int(tinted.r) << "," << int(tinted.g) << "," << int(tinted.b);
+    EXPECT_EQ(savedState(kHeart)["cells"], before["cells"]);
 }
 
 // The selected colour's swatch has a black ring and a white one round it: one stands out on any

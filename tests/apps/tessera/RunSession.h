@@ -53,8 +53,10 @@ protected:
         testing_support::writeFile(dir.file("script.txt"), script);
         std::vector<std::string> arguments = {"run", "--data",   dir.file("data"),      "--size",
                                               size,  "--script", dir.file("script.txt")};
+        // A puzzle of the source tree, or one a test wrote (an absolute path).
         for (const std::string& puzzle : puzzles) {
-            arguments.push_back(testing_support::sourcePath(puzzle));
+            arguments.push_back(puzzle.front() == '/' ? puzzle
+                                                      : testing_support::sourcePath(puzzle));
         }
         return testing_support::runTessera(arguments);
     }

@@ -11,7 +11,7 @@ import java.util.List;
 
 /**
  * A whole session of a Java host: the puzzle named, the renderer started, a region painted by a
- * tap, undo and redo, the queries, pause and resume, solve and the congratulations overlay's
+ * tap, undo and redo, a hint, the queries, pause and resume, solve and the congratulations overlay's
  * buttons, restart (with a host callback that throws), a rotation, a puzzle switch and a lost GL
  * context, each step with the change codes it must bring, in order. The run ends as its last
  * argument says: main returns, or the VM is ended with System.exit(0) after the whole session or
@@ -66,6 +66,7 @@ public final class JniHostTest {
             System.exit(0);
         }
         paintUndoRedo();
+        hint();
         renderOnlyWhenNeeded();
         pauseAndResume(host);
         regionCommands();
@@ -90,6 +91,8 @@ public final class JniHostTest {
         Check.equal(-1, GenPuzzleActivity.nativeGetErrorsCount(), "errors without a puzzle");
         Check.equal(0L, GenPuzzleActivity.nativeGetPlayTime(), "play time without a puzzle");
         Check.equal(1, RgnPuzzleActivity.nativeGetRulersState(), "rulers without a board");
+        Check.that(!RgnPuzzleActivity.nativeShowHint(), "no hint without a board");
+        Check.equal(List.of(), GenAppUtils.toasts, "no toast without a board");
         Check.codes("before the renderer");
     }
 
@@ -126,6 +129,19 @@ public final class JniHostTest {
         Check.codes("after redo", 1);
         Check.that(GenPuzzleActivity.nativeHasUndo(), "the move redone");
         Check.equal(0, GenPuzzleActivity.nativeGetErrorsCount(), "errors of one correct region");
+    }
+
+    /** A hint is toasted and changes nothing: no callback, the same undo and redo. */
+    private static void hint() {
+        Check.that(RgnPuzzleActivity.nativeShowHint(), "a hint on the heart after one move");
+        TestHost.frames(2);
+        Check.equal(1, GenAppUtils.toasts.size(), "the hint's toast: " + GenAppUtils.toasts);
+        Check.that(GenAppUtils.toasts.get(0).contains("this region must be"),
+                "the hint in words: " + GenAppUtils.toasts);
+        Check.that(GenPuzzleActivity.nativeHasUndo(), "the move still to undo");
+        Check.that(!GenPuzzleActivity.nativeHasRedo(), "nothing to redo after a hint");
+        Check.codes("after a hint");
+        GenAppUtils.toasts.clear();
     }
 
     /**

@@ -16,6 +16,8 @@ public final class GenAppUtils {
     public static final List<String> assetRequests = new ArrayList<>();
     /** How many times the language was asked for. */
     public static int languageRequests;
+    /** The toasts shown, in order. */
+    public static final List<String> toasts = new ArrayList<>();
 
     private static final Path ASSETS = Path.of(System.getProperty("jnitest.assets", "assets"));
 
@@ -38,6 +40,7 @@ public final class GenAppUtils {
 
     static void toastMessage(String text) {
         System.out.println("toast: " + text);
+        toasts.add(text);
     }
 
     static String getLocalizedString(String key) {

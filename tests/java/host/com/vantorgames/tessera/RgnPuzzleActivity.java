@@ -1,6 +1,6 @@
 package com.vantorgames.tessera;
 
-/** The region puzzle's own commands: panes, rulers and the colour chosen for painting. */
+/** The region puzzle's own commands: panes, rulers, the colour chosen for painting, hints. */
 public final class RgnPuzzleActivity {
     private RgnPuzzleActivity() {}
 
@@ -15,4 +15,6 @@ public final class RgnPuzzleActivity {
     public static native void nativeSetSelectedColor(int color);
 
     public static native int nativeGetSelectedColor();
+
+    public static native boolean nativeShowHint();
 }

@@ -1,6 +1,8 @@
 package com.vantorgames.generic;
 
 import android.graphics.Point;
+import java.util.ArrayList;
+import java.util.List;
 
 /**
  * The app utilities of a host that lacks getDeviceDensity, getCurrentLanguage and getAssetBytes:
@@ -9,6 +11,9 @@ import android.graphics.Point;
  * language and the assets folder beside the library.
  */
 public final class GenAppUtils {
+    /** The toasts shown, in order. */
+    public static final List<String> toasts = new ArrayList<>();
+
     private GenAppUtils() {}
 
     /** This host leaves the assets to the library. */
@@ -28,6 +33,7 @@ public final class GenAppUtils {
 
     static void toastMessage(String text) {
         System.out.println("toast: " + text);
+        toasts.add(text);
     }
 
     static String getLocalizedString(String key) {
