@@ -154,6 +154,8 @@ public:
 
     // Layout (board-layer coordinates).
     void repositionPanes();
+    // A cell that lies out of what the window shows of the grid comes to its middle.
+    void panCellIntoView(int row, int column);
     engine::Rect getGridVisibleBounds() const;
     engine::Rect getBoardVisibleBounds() const;
     engine::Point getCursorBoardPoint() const;
@@ -226,8 +228,8 @@ public:
     void onActionShowSolution(engine::RefObject* notification);
     void onActionCheckPuzzle(engine::RefObject* notification);
     // The next hint from the board as it stands, toasted to the host in its words: the region
-    // and the line's clues tinted until the next move, the cursor on the region's cell. False
-    // when there is nothing to say (the toast says so) or no board to say it on.
+    // and the line's clues tinted until the next move, the cursor on the region's cell, brought
+    // into view. False when there is nothing to say (the toast says so) or no board to say it on.
     bool showHint();
     std::optional<int> getHintRegionId() const { return shownHint_.getRegionId(); }
     std::optional<LineId> getHintLine() const { return shownHint_.getLine(); }

@@ -542,10 +542,12 @@ bool VTRgnGuiBoard::showHint() {
     }
     const Hint hint = ModelBoardAdapter(*rgnBoard()).nextHint();
     VTAppUtils::toastMessage(VTRgnHintMessage::text(hint));
-    shownHint_.show(hint);
-    if (hint.kind == HintKind::Nothing) {
+    if (!isAboutRegion(hint)) {
+        shownHint_.clear();
         return false;
     }
+    panCellIntoView(hint.row, hint.column);
+    shownHint_.show(hint);
     // The cursor and the rulers go to the cell; the model's selection follows the cursor.
     rulers_.resetToCell(VTGenModelPosition::create(hint.row, hint.column));
     refreshCursorLocation(Point::zero());

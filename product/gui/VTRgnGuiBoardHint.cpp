@@ -37,7 +37,7 @@ std::optional<int> VTRgnGuiBoardHint::getRegionId() const {
 
 void VTRgnGuiBoardHint::show(const Hint& hint) {
     clear();
-    if (hint.kind == HintKind::Nothing || !regionTint_) {
+    if (!isAboutRegion(hint) || !regionTint_) {
         return;
     }
     regionTint_->setRects(cellRects(regionCells(hint), regionTint_.get()));

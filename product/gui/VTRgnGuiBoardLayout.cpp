@@ -267,6 +267,17 @@ void VTRgnGuiBoard::pan(const Point& position, engine::ObjectArray* actions, flo
     repositionPanes();
 }
 
+void VTRgnGuiBoard::panCellIntoView(int row, int column) {
+    const Geometry g = geometry();
+    const Point centre = g.getCellCenterByPosition(Geometry::Cell{row, column});
+    const Rect view = g.getGridVisibleBounds();
+    if (view.containsPoint(centre)) {
+        return;
+    }
+    pan(getPosition() + (Point(view.getMidX(), view.getMidY()) - centre) * getScale(), nullptr);
+    updateRulersDisplay();
+}
+
 void VTRgnGuiBoard::repositionPanes() {
     if (!leftPaneNode_ || !topPaneNode_) {
         return;

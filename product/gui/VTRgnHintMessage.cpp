@@ -31,6 +31,8 @@ std::string VTRgnHintMessage::keyOf(const Hint& hint) {
             return wrongRegionKey(hint);
         case HintKind::LineStep:
             return lineStepKey(hint);
+        case HintKind::Solved:
+            return std::string(kKeyPrefix) + "Solved" + kKeySuffix;
         case HintKind::Nothing:
             break;
     }
@@ -66,6 +68,7 @@ std::vector<int> VTRgnHintMessage::numbersOf(const Hint& hint) {
             }
             return numbers;
         }
+        case HintKind::Solved:
         case HintKind::Nothing:
             break;
     }

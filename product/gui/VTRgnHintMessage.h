@@ -5,6 +5,7 @@
 //
 // The keys:
 //   HintNothingMessage                    (no numbers)
+//   HintSolvedMessage                     (no numbers)
 //   HintWrongColourMessage                row, column of the region's first cell (from 1)
 //   HintPaintedNotBlankMessage            row, column
 //   HintBlankNotPaintedMessage            row, column

@@ -12,8 +12,10 @@ enum class HintKind : int8_t {
     WrongRegion,
     // A line decides a region.
     LineStep,
-    // Line logic has nothing to add (or every region is decided).
+    // Line logic has nothing to add.
     Nothing,
+    // Every region is decided and none is wrong: the board is the solution.
+    Solved,
 };
 
 struct Hint {
@@ -33,3 +35,8 @@ struct Hint {
     RegionState value = RegionState::Undecided;
     RegionState current = RegionState::Undecided;
 };
+
+// Whether the hint is about a region, to show and move to.
+inline bool isAboutRegion(const Hint& hint) {
+    return hint.kind == HintKind::WrongRegion || hint.kind == HintKind::LineStep;
+}

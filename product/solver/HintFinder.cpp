@@ -1,5 +1,6 @@
 #include "product/solver/HintFinder.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "product/solver/LineLogic.h"
@@ -15,6 +16,11 @@ Hint HintFinder::next(const SolverPuzzle& puzzle, const std::vector<int>& curren
     states.reserve(current.size());
     for (int value : current) {
         states.push_back(stateOfValue(value));
+    }
+    if (std::find(states.begin(), states.end(), RegionState::Undecided) == states.end()) {
+        Hint solved;
+        solved.kind = HintKind::Solved;
+        return solved;
     }
     LineLogic logic(puzzle);
     if (const std::optional<LineStep> step = logic.nextStep(states)) {

@@ -20,6 +20,8 @@ std::string HintText::english(const Hint& hint) {
             return lineName(*hint.line) + " needs " +
                    clueText(hint.clue, hint.reason == StepReason::Runs) + ": this region must be " +
                    stateName(hint.value);
+        case HintKind::Solved:
+            return "Every region is decided: the puzzle is solved";
         case HintKind::Nothing:
             break;
     }

@@ -133,7 +133,7 @@ TEST_F(HintSessionTest, AWrongRegionIsNamedFirstAndWhere) {
 }
 
 // Nothing to say: a 2 x 2 board whose clues (one cell in each line) fit both diagonals, and a
-// solved board. The toast says so; nothing is tinted and the cursor stays.
+// solved board. The toast says which; nothing is tinted and the cursor stays.
 TEST_F(HintSessionTest, BoardsWithNothingToSaySaySo) {
     writeFile(dir.file("swap/caf.xml"),
               testing_support::makePuzzleXml(testing_support::puzzleOfSingleCells({"10", "01"})));
@@ -141,19 +141,43 @@ TEST_F(HintSessionTest, BoardsWithNothingToSaySaySo) {
         std::string name;
         std::string puzzle;
         std::string before;
+        std::string toast;
     };
     for (const Case& c :
-         {Case{"two diagonals", dir.file("swap"), ""},
-          Case{"solved", testing_support::sourcePath(kHeart), "host solve\nwait 3\n"}}) {
+         {Case{"two diagonals", dir.file("swap"), "", kNothingToSay},
+          Case{"solved", testing_support::sourcePath(kHeart), "host solve\nwait 3\n",
+               "Every region is decided: the puzzle is solved"}}) {
         SCOPED_TRACE(c.name);
         const run_tests::Output output =
             parse(run("frames 3\n" + c.before + "state\nhost hint\nframes 2\nstate\n", {c.puzzle}));
         ASSERT_EQ(output.states.size(), 2u);
-        EXPECT_EQ(toastsOf(output), std::vector<std::string>{kNothingToSay});
+        EXPECT_EQ(toastsOf(output), std::vector<std::string>{c.toast});
         EXPECT_EQ(output.states[1]["hintRegion"], nullptr);
         EXPECT_EQ(output.states[1]["hintLine"], nullptr);
         EXPECT_EQ(output.states[1]["cursor"], output.states[0]["cursor"]);
         EXPECT_EQ(output.states[1]["hasUndo"], output.states[0]["hasUndo"]);
         std::filesystem::remove_all(dir.file("data"));
     }
+}
+
+// Zoomed in and panned away from it, the hinted cell is brought into the window with the cursor.
+TEST_F(HintSessionTest, TheHintedCellIsBroughtIntoView) {
+    // The session's window, in points.
+    constexpr int kWidth = 360;
+    constexpr int kHeight = 640;
+    const run_tests::Output output =
+        parse(run(std::string(kDirectTaps) +
+                      "wait 1\npinch 4\nwait 1\npan -2000 2000\nwait 1\nstate\nhost hint\n"
+                      "frames 2\nstate\n",
+                  {kHeart}));
+    ASSERT_EQ(output.states.size(), 2u);
+    const auto inWindow = [&](const json& state, int row, int col) {
+        const engine::Point at = windowPointOfCell(state, kHeartRows, row, col, kHeight);
+        return at.x >= 0 && at.x < kWidth && at.y >= 0 && at.y < kHeight;
+    };
+    const json& hinted = output.states[1];
+    ASSERT_EQ(hinted["cursor"], json::array({2, 0}));
+    EXPECT_FALSE(inWindow(output.states[0], 2, 0));
+    EXPECT_TRUE(inWindow(hinted, 2, 0));
+    EXPECT_EQ(hinted["scale"], output.states[0]["scale"]);
 }

@@ -35,6 +35,12 @@ Hint wrongRegion(int row, int column, RegionState current, RegionState value) {
     return hint;
 }
 
+Hint solved() {
+    Hint hint;
+    hint.kind = HintKind::Solved;
+    return hint;
+}
+
 }  // namespace
 
 TEST(VTRgnHintMessage, EachKindOfSentenceHasItsKeyAndNumbers) {
@@ -46,6 +52,7 @@ TEST(VTRgnHintMessage, EachKindOfSentenceHasItsKeyAndNumbers) {
     };
     const Case cases[] = {
         {Hint(), "HintNothingMessage", {}},
+        {solved(), "HintSolvedMessage", {}},
         {wrongRegion(5, 0, S::Painted, S::Blank), "HintPaintedNotBlankMessage", {6, 1}},
         {wrongRegion(0, 3, S::Blank, S::Painted), "HintBlankNotPaintedMessage", {1, 4}},
         {wrongRegion(2, 2, S::Painted, S::Painted), "HintWrongColourMessage", {3, 3}},

@@ -96,6 +96,9 @@ TEST(Hint, NothingToSayWhenNoLineDecides) {
     const Hint stuck = HintFinder::next(puzzle, {-1, -1, -1, -1}, solution);
     EXPECT_EQ(stuck.kind, HintKind::Nothing);
     EXPECT_EQ(HintText::english(stuck), "No row or column can decide another region");
-    // Nor on a finished board.
-    EXPECT_EQ(HintFinder::next(puzzle, solution, solution).kind, HintKind::Nothing);
+    // A finished board is solved, not stuck.
+    const Hint done = HintFinder::next(puzzle, solution, solution);
+    EXPECT_EQ(done.kind, HintKind::Solved);
+    EXPECT_FALSE(isAboutRegion(done));
+    EXPECT_EQ(HintText::english(done), "Every region is decided: the puzzle is solved");
 }
