@@ -539,11 +539,16 @@ Texture* VTGenGuiUtils::textureForValues(const ObjectArray* values, const Size& 
 
 Texture* VTGenGuiUtils::textureForValuesRange(int first, int count, const Size& cellSize,
                                               std::string_view fontName, float fontSize,
-                                              const engine::FontSpec* definition) {
-    return renderStrip(
-        count, cellSize, stripFont(cellSize, fontName, fontSize, definition), [first](int i) {
-            return std::optional<std::string>(std::to_string(static_cast<long long>(first) + i));
-        });
+                                              const engine::FontSpec* definition,
+                                              const std::vector<bool>* shown) {
+    return renderStrip(count, cellSize, stripFont(cellSize, fontName, fontSize, definition),
+                       [first, shown](int i) -> std::optional<std::string> {
+                           const auto index = static_cast<size_t>(i);
+                           if (shown && (index >= shown->size() || !(*shown)[index])) {
+                               return std::nullopt;
+                           }
+                           return std::to_string(static_cast<long long>(first) + i);
+                       });
 }
 
 Rect VTGenGuiUtils::getValuesSlotRect(int count, const Size& cellSize, int index) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Color3B.h"
 #include "engine/base/Color4F.h"
@@ -73,7 +74,8 @@ public:
     // or the elements of values (strings as they are, integers in decimal, anything else an empty
     // slot). The font's name and size are given; the rest comes from definition, or when null
     // centred white text. Null (and logged) when the texture cannot be made. Find a value's slot
-    // with getValuesSlotRect.
+    // with getValuesSlotRect. With shown, a range's numbers whose index it marks false (or lies
+    // beyond) are left out: their slots stay empty, the others where they would be.
     static engine::Texture* textureForValues(const engine::ObjectArray* values,
                                              const engine::Size& cellSize,
                                              std::string_view fontName, float fontSize,
@@ -81,7 +83,8 @@ public:
     static engine::Texture* textureForValuesRange(int first, int count,
                                                   const engine::Size& cellSize,
                                                   std::string_view fontName, float fontSize,
-                                                  const engine::FontSpec* definition);
+                                                  const engine::FontSpec* definition,
+                                                  const std::vector<bool>* shown = nullptr);
     // Slot index of a strip of count slots of cellSize, as a texture rectangle (points from the
     // texture's top-left corner, the size of a cell). Slots lie side by side, in further rows
     // when one row would be wider than a texture can be. Zero outside the strip.

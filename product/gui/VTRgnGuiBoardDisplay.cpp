@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/base/BoolObject.h"
 #include "engine/base/FormatString.h"
@@ -104,7 +105,8 @@ void VTRgnGuiBoard::updateHintCell(int hintIndex) {
     }
 }
 
-// One strip texture of the numbers 0 .. the largest clue per scale, shared by every clue sprite.
+// One strip texture per scale with a slot for each number 0 .. the largest clue, shared by every
+// clue sprite; only the numbers some clue shows are drawn (a large board's clues take few of them).
 void VTRgnGuiBoard::buildHintsWithScale(float scale) {
     if (!boardNode_) {
         return;
@@ -117,8 +119,15 @@ void VTRgnGuiBoard::buildHintsWithScale(float scale) {
     const std::string key = engine::formatString("%.3f", scale);
     auto* texture = engine::as<engine::Texture>(hintTextures_->objectForKey(key));
     if (!texture) {
+        std::vector<bool> shown(static_cast<size_t>(slots), false);
+        for (int h = 0; h < model->getHintsCount(); ++h) {
+            const int value = model->hintValue(h);
+            if (value >= 0 && value < slots) {
+                shown[static_cast<size_t>(value)] = true;
+            }
+        }
         texture = VTGenGuiUtils::textureForValuesRange(0, slots, box, kClueFont,
-                                                       scale * cs / kClueBoxRatio, nullptr);
+                                                       scale * cs / kClueBoxRatio, nullptr, &shown);
         if (!texture) {
             engine::log(engine::LogPriority::Error, VTAppUtils::getLogTag(),
                         "VTRgnGuiBoard: no clue texture at scale %.3f; clues not shown", scale);

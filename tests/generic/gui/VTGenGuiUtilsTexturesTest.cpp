@@ -278,6 +278,27 @@ TEST_F(VTGenGuiUtilsTexturesTest, ValuesStripShowsStringsAndIntegersAndLeavesOth
     EXPECT_LE(differingPixels(*slot(3), *drawText("ab", cell, 20)), 2);
 }
 
+// A range drawn with some numbers left out keeps every slot where it was: the shown numbers
+// as the whole range draws them, the others (and those beyond what shown covers) empty.
+TEST_F(VTGenGuiUtilsTexturesTest, ARangeLeavesTheNumbersNotShownEmptyInTheirSlots) {
+    const Size cell(24, 24);
+    const std::vector<bool> shown = {false, true, false, true};
+    RefPtr<Texture> whole(VTGenGuiUtils::textureForValuesRange(5, 5, cell, kFont, 20, nullptr));
+    RefPtr<Texture> some(
+        VTGenGuiUtils::textureForValuesRange(5, 5, cell, kFont, 20, nullptr, &shown));
+    ASSERT_TRUE(whole && some);
+    EXPECT_EQ(some->getPixelsWide(), whole->getPixelsWide());
+    for (int i = 0; i < 5; ++i) {
+        const Rect rect = VTGenGuiUtils::getValuesSlotRect(5, cell, i);
+        RefPtr<Image> drawn = drawTexture(some.get(), rect);
+        const bool isShown = i < 4 && shown[static_cast<size_t>(i)];
+        EXPECT_EQ(inkIn(*drawn) > 0, isShown) << "slot " << i;
+        if (isShown) {
+            EXPECT_EQ(differingPixels(*drawn, *drawTexture(whole.get(), rect)), 0) << "slot " << i;
+        }
+    }
+}
+
 TEST_F(VTGenGuiUtilsTexturesTest, AFontDefinitionGivesTheStripsColour) {
     const Size cell(24, 24);
     engine::FontSpec red;
