@@ -9,9 +9,16 @@ LogicResult LineLogic::run(std::vector<RegionState>& states, const Options& opti
 
 LogicResult LineLogic::runAfterChange(std::vector<RegionState>& states, int region,
                                       const Options& options) {
+    return runAfterChanges(states, {region}, options);
+}
+
+LogicResult LineLogic::runAfterChanges(std::vector<RegionState>& states,
+                                       const std::vector<int>& regions, const Options& options) {
     dirty_.assign(static_cast<size_t>(puzzle_.getLineCount()), 0);
-    for (int line : puzzle_.getRegionLines(region)) {
-        dirty_[static_cast<size_t>(line)] = 1;
+    for (int region : regions) {
+        for (int line : puzzle_.getRegionLines(region)) {
+            dirty_[static_cast<size_t>(line)] = 1;
+        }
     }
     return sweep(states, options);
 }

@@ -48,6 +48,9 @@ public:
     // After one region changed on a board that was at a fixed point: its lines to begin with.
     LogicResult runAfterChange(std::vector<RegionState>& states, int region,
                                const Options& options);
+    // After several regions changed on a board that was at a fixed point: their lines.
+    LogicResult runAfterChanges(std::vector<RegionState>& states, const std::vector<int>& regions,
+                                const Options& options);
     // The easiest step the board offers, first by line order among equals; nothing when no line
     // decides anything.
     std::optional<LineStep> nextStep(const std::vector<RegionState>& states);

@@ -1,6 +1,7 @@
 #include "product/solver/SolutionSearch.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -25,7 +26,8 @@ void SolutionSearch::start() {
 SolutionSearch::Result SolutionSearch::count(std::vector<RegionState> states) {
     found_.clear();
     start();
-    if (logic_.run(states, kAllAtOnce).contradiction) {
+    // Every line once, those no region crosses too; then the pairs of lines from every region.
+    if (logic_.run(states, kAllAtOnce).contradiction || propagate(states, everyRegion())) {
         return result();
     }
     return searchFrom(states);
@@ -39,7 +41,7 @@ SolutionSearch::Result SolutionSearch::countBeside(const std::vector<RegionState
         return result();
     }
     std::vector<RegionState> states(solution.size(), RegionState::Undecided);
-    logic_.run(states, kAllAtOnce);
+    propagate(states, everyRegion());
     return searchFrom(states);
 }
 
@@ -50,6 +52,34 @@ SolutionSearch::Result SolutionSearch::searchFrom(const std::vector<RegionState>
             return result();
         }
     }
+}
+
+std::optional<LineId> SolutionSearch::propagate(std::vector<RegionState>& states,
+                                                std::vector<int> changed) {
+    while (!changed.empty()) {
+        before_ = states;
+        if (std::optional<LineId> refuted =
+                logic_.runAfterChanges(states, changed, kAllAtOnce).contradiction) {
+            return refuted;
+        }
+        for (size_t region = 0; region < states.size(); ++region) {
+            if (states[region] != before_[region]) {
+                changed.push_back(static_cast<int>(region));
+            }
+        }
+        decided_.clear();
+        if (std::optional<LineId> refuted = pairLogic_.run(states, changed, decided_)) {
+            return refuted;
+        }
+        changed.swap(decided_);
+    }
+    return std::nullopt;
+}
+
+std::vector<int> SolutionSearch::everyRegion() const {
+    std::vector<int> regions(static_cast<size_t>(puzzle_.getRegionCount()));
+    std::iota(regions.begin(), regions.end(), 0);
+    return regions;
 }
 
 SolutionSearch::Result SolutionSearch::result() const {
@@ -123,8 +153,7 @@ bool SolutionSearch::explore(const std::vector<RegionState>& states) {
                               paintedFirst ? RegionState::Blank : RegionState::Painted}) {
         std::vector<RegionState> tried = states;
         tried[static_cast<size_t>(region)] = value;
-        const std::optional<LineId> refuted =
-            logic_.runAfterChange(tried, region, kAllAtOnce).contradiction;
+        const std::optional<LineId> refuted = propagate(tried, {region});
         if (refuted) {
             weights_[static_cast<size_t>(puzzle_.lineIndex(*refuted))] += 1;
         } else if (!explore(tried)) {

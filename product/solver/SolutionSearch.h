@@ -1,6 +1,7 @@
-// The complete search: how many solutions the clues leave, counted up to two. Line logic runs to
-// its fixed point, then an undecided region is tried painted and blank in turn, each with line
-// logic again, until every region is decided or a clue cannot be met.
+// The complete search: how many solutions the clues leave, counted up to two. Line logic and the
+// pairs of lines of counts (PairLogic) run to their fixed point, then an undecided region is tried
+// painted and blank in turn, each with both again, until every region is decided or a clue cannot
+// be met.
 //
 // A depth-first search that guesses wrong near the top can spend its time far below in a part
 // that holds no solution. So the search gives up after a number of guesses and starts again,
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "product/solver/LineLogic.h"
+#include "product/solver/PairLogic.h"
 #include "product/solver/SolverPuzzle.h"
 
 class SolutionSearch {
@@ -35,7 +37,8 @@ public:
         std::vector<RegionState> solution;
     };
 
-    explicit SolutionSearch(const SolverPuzzle& puzzle) : puzzle_(puzzle), logic_(puzzle) {}
+    explicit SolutionSearch(const SolverPuzzle& puzzle)
+        : puzzle_(puzzle), logic_(puzzle), pairLogic_(puzzle) {}
 
     // From any board state: the solutions that keep its decided regions.
     Result count(std::vector<RegionState> states);
@@ -48,6 +51,10 @@ private:
     // The restarting search from a state of line logic's fixed point.
     Result searchFrom(const std::vector<RegionState>& states);
     Result result() const;
+    // Line logic and the pairs of lines in turn to their fixed point, after `changed` changed on
+    // a board at one: the line whose clue can no longer be met, or nothing.
+    std::optional<LineId> propagate(std::vector<RegionState>& states, std::vector<int> changed);
+    std::vector<int> everyRegion() const;
     // The known solution with the regions of a 2 x 2 square swapped, when that meets every clue.
     std::optional<std::vector<RegionState>> swapOfTwoByTwo(
         const std::vector<RegionState>& solution) const;
@@ -68,10 +75,13 @@ private:
 
     const SolverPuzzle& puzzle_;
     LineLogic logic_;
+    PairLogic pairLogic_;
     std::mt19937 ties_;
     long guessesLeft_ = 0;
     std::vector<std::vector<RegionState>> found_;
     std::vector<LineTally> tallies_;
     // Per line: one, and one more for every guess its clue refuted.
     std::vector<double> weights_;
+    std::vector<RegionState> before_;
+    std::vector<int> decided_;
 };

@@ -2,6 +2,7 @@
 // trying every assignment for a table of generated ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "product/solver/LineLogic.h"
@@ -233,4 +234,48 @@ TEST(SolutionSearch, CountsWhatTryingEveryAssignmentCounts) {
         ambiguous += expected == 2 ? 1 : 0;
     }
     EXPECT_GT(ambiguous, 0);
+}
+
+// Counts alone on generated boards, with one row's and one column's clue moved off the drawn
+// solution: the search must still count what trying every assignment counts, none included
+// (two lines that cannot both be met refute a guess without being one).
+TEST(SolutionSearch, CountsWhatTryingEveryAssignmentCountsOnCluesOffTheDrawing) {
+    std::mt19937 random(77);
+    int none = 0;
+    int some = 0;
+    for (int board = 0; board < 300; ++board) {
+        const int width = 3 + static_cast<int>(random() % 4);
+        const int height = 3 + static_cast<int>(random() % 4);
+        const SolverPuzzle drawn = puzzleOf(randomBoard(random, width, height), false);
+        if (drawn.getRegionCount() > 14) {
+            continue;
+        }
+        std::vector<int> cellRegions;
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                cellRegions.push_back(drawn.getCellRegion(row, column));
+            }
+        }
+        std::vector<LineClue> rows;
+        std::vector<LineClue> columns;
+        for (int line = 0; line < drawn.getLineCount(); ++line) {
+            (line < height ? rows : columns).push_back(drawn.getLine(line).clue);
+        }
+        const auto move = [&random](LineClue& clue, int length) {
+            clue.count = std::clamp(clue.count + static_cast<int>(random() % 3) - 1, 0, length);
+        };
+        move(rows[random() % rows.size()], width);
+        move(columns[random() % columns.size()], height);
+        std::string error;
+        const std::optional<SolverPuzzle> puzzle =
+            SolverPuzzle::create(width, height, cellRegions, rows, columns, error);
+        ASSERT_TRUE(puzzle) << error;
+        const int expected = countByEnumeration(*puzzle);
+        SCOPED_TRACE("board " + std::to_string(board));
+        ASSERT_EQ(SolutionSearch(*puzzle).count(undecided(*puzzle)).solutions, expected);
+        none += expected == 0 ? 1 : 0;
+        some += expected > 0 ? 1 : 0;
+    }
+    EXPECT_GT(none, 0);
+    EXPECT_GT(some, 0);
 }
