@@ -53,8 +53,6 @@ constexpr int kLeftMarkersZ = 7;
 constexpr int kTopMarkersZ = 8;
 constexpr int kErrorsZ = -1;
 
-constexpr const char* kSymbolsImage = VTRgnWhiteTexel::kImage;
-constexpr Rect kWhiteTexel = VTRgnWhiteTexel::kRect;
 constexpr float kDotGrey = 132.0f / 255;
 constexpr float kDotStrokeWidth = 2;
 constexpr float kRegionLineFactor = 2.5f;
@@ -356,11 +354,12 @@ void VTRgnGuiBoard::createPaneContentsOf(VTRgnGuiBoardDrawNode* pane, bool isLef
         engine::SolidColorLayer::create(FamilyColors::rgbOf(familyColorMid()),
                                         FamilyColors::alphaOf(familyColorMid()), Size(1, 1)),
         kPaneFillZ, kPaneFillTag);
-    if (ImageNode* background = ImageNode::create(kSymbolsImage, kWhiteTexel)) {
+    if (ImageNode* background =
+            ImageNode::create(VTRgnWhiteTexel::kImage, VTRgnWhiteTexel::kRect)) {
         pane->addChild(background, kPaneBackgroundZ, kPaneBackgroundTag);
     }
     for (int tag : {kEmptyHintBatchTag, kHintBatchTag}) {
-        if (ImageBatch* batch = ImageBatch::create(kSymbolsImage, hints)) {
+        if (ImageBatch* batch = ImageBatch::create(VTRgnWhiteTexel::kImage, hints)) {
             pane->addChild(batch, tag == kHintBatchTag ? kHintBatchZ : kEmptyHintBatchZ, tag);
         }
     }
